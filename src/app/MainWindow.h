@@ -1,0 +1,35 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <optional>
+
+namespace vellumar
+{
+// The window's opening size and resize limits for a display's user area.
+struct MainWindowGeometry
+{
+    int width = 1280;
+    int height = 860;
+    int minimumWidth = 1100;
+    int minimumHeight = 860;
+    int maximumWidth = 1800;
+    int maximumHeight = 1600;
+};
+
+// With no display the window keeps the content's size and the fixed limits.
+MainWindowGeometry computeMainWindowGeometry (int contentWidth,
+                                              int contentHeight,
+                                              std::optional<juce::Rectangle<int>> userArea);
+
+class MainWindow : public juce::DocumentWindow
+{
+public:
+    explicit MainWindow (const juce::String& name);
+
+    void closeButtonPressed() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
+};
+} // namespace vellumar
