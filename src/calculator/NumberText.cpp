@@ -1,0 +1,41 @@
+#include "calculator/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vellumar
+{
+juce::String formatSeconds (double seconds)
+{
+    return juce::String (seconds, 3) + " s";
+}
+
+juce::String formatBpm (double bpm)
+{
+    return juce::String (bpm, 3) + " BPM";
+}
+
+juce::String formatBpmShift (double difference)
+{
+    // Adding 0.0 turns -0.0 into 0.0, which would otherwise print as "+-0.000".
+    const auto value = difference + 0.0;
+    return (value >= 0.0 ? "+" : "") + juce::String (value, 3) + " BPM";
+}
+
+juce::String formatRoundedBpm (double bpm)
+{
+    const auto rounded = std::round (bpm);
+
+    if (std::abs (rounded) < 9.0e18)
+        return juce::String (static_cast<juce::int64> (rounded)) + " BPM";
+
+    return juce::String (rounded) + " BPM";
+}
+
+juce::String formatStarRating (std::int32_t stars)
+{
+    const auto filled = std::clamp (stars, std::int32_t { 1 }, std::int32_t { 5 });
+    return juce::String::repeatedString (juce::String::charToString (0x2605), filled)
+         + juce::String::repeatedString (juce::String::charToString (0x2606), 5 - filled);
+}
+} // namespace vellumar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+
+namespace vellumar
+{
+// "10.000 s"
+juce::String formatSeconds (double seconds);
+
+// "120.000 BPM"
+juce::String formatBpm (double bpm);
+
+// "+1.500 BPM", "-0.250 BPM", "+0.000 BPM"
+juce::String formatBpmShift (double difference);
+
+// Whole BPM, halves away from zero: "3 BPM" for 2.5.
+juce::String formatRoundedBpm (double bpm);
+
+// Black stars for the rating (limited to 1 to 5), white stars up to five.
+juce::String formatStarRating (std::int32_t stars);
+} // namespace vellumar
