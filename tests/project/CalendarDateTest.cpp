@@ -135,7 +135,9 @@ TEST (CalendarDate, EveryStorableDayCountsOnByOneAndRoundTrips)
 
         // The text form is exercised on a sample to keep the walk quick.
         if (date.day == 1 || date.day == daysInMonth (date.year, date.month))
+        {
             ASSERT_EQ (parseIsoDate (formatIsoDate (date)), date) << formatIsoDate (date);
+        }
 
         date = nextDate (date);
         ++expectedDays;
