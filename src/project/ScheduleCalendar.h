@@ -1,0 +1,41 @@
+#pragma once
+
+#include "project/CalendarDate.h"
+
+#include <vector>
+
+namespace vellumar
+{
+// The project's working-day calendar. Weekends are not special: a day is a
+// non-working day only when it is in the list, which the operations below keep
+// ascending and free of duplicates.
+struct ScheduleCalendar
+{
+    CalendarDate startDate;
+    CalendarDate deadline;
+    std::vector<CalendarDate> nonWorkingDays;
+
+    const CalendarDate& getStartDate() const noexcept { return startDate; }
+    const CalendarDate& getDeadline() const noexcept { return deadline; }
+    const std::vector<CalendarDate>& getNonWorkingDays() const noexcept { return nonWorkingDays; }
+
+    // Stored unchanged, valid or not.
+    void setStartDate (const CalendarDate& date) noexcept { startDate = date; }
+    void setDeadline (const CalendarDate& date) noexcept { deadline = date; }
+
+    // Both dates valid and the start not after the deadline.
+    bool hasValidRange() const noexcept;
+
+    bool isNonWorkingDay (const CalendarDate& date) const noexcept;
+
+    // Ignores invalid dates and dates already listed; keeps the list sorted.
+    void addNonWorkingDay (const CalendarDate& date);
+
+    // Removes every occurrence, keeping the others in order.
+    void removeNonWorkingDay (const CalendarDate& date);
+
+    // Sorts and drops repeated dates. Validity is not tested, so an invalid
+    // date stays and sorts first.
+    void setNonWorkingDays (std::vector<CalendarDate> dates);
+};
+} // namespace vellumar
