@@ -1,0 +1,105 @@
+#include "calculator/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace vellumar
+{
+namespace
+{
+juce::var makeObject()
+{
+    return juce::var (new juce::DynamicObject());
+}
+
+TEST (JsonText, DoublesUseTheFrameworkStyleWithAtMostFifteenDecimals)
+{
+    const std::pair<double, const char*> cases[] = {
+        { 120.0, "120.0" },
+        { -10.0, "-10.0" },
+        { 0.5, "0.5" },
+        { 23.976, "23.976" },
+        { 29.97002997002997, "29.97002997002997" },
+        { 0.1 + 0.2, "0.3" },
+        { 1.0 / 3.0, "0.333333333333333" },
+        { 1.0e7, "1.0e7" },
+        { 12345678.9, "1.23456789e7" },
+        { 0.0, "0.0" },
+        { 1.0e-7, "1.0e-7" },
+        { std::numeric_limits<double>::infinity(), "null" },
+        { std::numeric_limits<double>::quiet_NaN(), "null" },
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ (formatJsonDouble (value), juce::String (expected)) << value;
+}
+
+TEST (JsonText, SingleLineLayoutWritesRawUtf8AndEscapes)
+{
+    auto root = makeObject();
+    root.getDynamicObject()->setProperty ("name", juce::String::fromUTF8 ("Zo\xc3\xab \xe2\x80\x9c" "Cue\xe2\x80\x9d"));
+    root.getDynamicObject()->setProperty ("notes", juce::String ("a\"b\\c\nd\te\x07"));
+    root.getDynamicObject()->setProperty ("bars", 8);
+    root.getDynamicObject()->setProperty ("big", (juce::int64) 5000000000LL);
+    root.getDynamicObject()->setProperty ("on", true);
+    root.getDynamicObject()->setProperty ("list", juce::Array<juce::var> { 1, 2.5 });
+    root.getDynamicObject()->setProperty ("empty", juce::Array<juce::var>());
+
+    const auto text = toJsonText (root, JsonLayout::singleLine);
+    EXPECT_EQ (text.toStdString(),
+               "{\"name\": \"Zo\xc3\xab \xe2\x80\x9c" "Cue\xe2\x80\x9d\", \"notes\": \"a\\\"b\\\\c\\nd\\te\\u0007\", "
+               "\"bars\": 8, \"big\": 5000000000, \"on\": true, \"list\": [1, 2.5], \"empty\": []}");
+
+    juce::var back;
+    ASSERT_TRUE (parseJsonGuarded (text, back));
+    EXPECT_EQ (back["name"].toString(), root["name"].toString());
+    EXPECT_EQ (back["notes"].toString(), root["notes"].toString());
+}
+
+TEST (JsonText, IndentedLayoutUsesTwoSpacesAndCrlf)
+{
+    auto inner = makeObject();
+    inner.getDynamicObject()->setProperty ("x", 1);
+    auto root = makeObject();
+    root.getDynamicObject()->setProperty ("format", "f");
+    root.getDynamicObject()->setProperty ("items", juce::Array<juce::var> { inner });
+    root.getDynamicObject()->setProperty ("none", juce::Array<juce::var>());
+
+    EXPECT_EQ (toJsonText (root, JsonLayout::indentedCrlf).toStdString(),
+               "{\r\n"
+               "  \"format\": \"f\",\r\n"
+               "  \"items\": [\r\n"
+               "    {\r\n"
+               "      \"x\": 1\r\n"
+               "    }\r\n"
+               "  ],\r\n"
+               "  \"none\": []\r\n"
+               "}");
+}
+
+TEST (JsonText, GuardedParseRejectsDeepNestingAndBadText)
+{
+    juce::var result;
+    const auto deep = juce::String::repeatedString ("[", 100000) + juce::String::repeatedString ("]", 100000);
+    EXPECT_FALSE (parseJsonGuarded (deep, result));
+    EXPECT_TRUE (result.isVoid());
+
+    EXPECT_FALSE (parseJsonGuarded ("{\"a\": ", result));
+    EXPECT_FALSE (parseJsonGuarded ("not json", result));
+
+    // Brackets inside strings do not count towards the depth.
+    const auto quoted = "{\"a\": \"" + juce::String::repeatedString ("[", 5000) + "\"}";
+    ASSERT_TRUE (parseJsonGuarded (quoted, result));
+    EXPECT_EQ (result["a"].toString().length(), 5000);
+}
+
+TEST (JsonText, FindsNonFiniteNumbersAnywhere)
+{
+    juce::var parsed;
+    ASSERT_TRUE (parseJsonGuarded ("{\"a\": [1, {\"b\": 1e999}]}", parsed));
+    EXPECT_TRUE (containsNonFiniteNumber (parsed));
+    ASSERT_TRUE (parseJsonGuarded ("{\"a\": [1, {\"b\": 1e99}]}", parsed));
+    EXPECT_FALSE (containsNonFiniteNumber (parsed));
+}
+} // namespace
+} // namespace vellumar
