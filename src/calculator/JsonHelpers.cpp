@@ -2,6 +2,7 @@
 
 #include "calculator/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
