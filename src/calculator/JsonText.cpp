@@ -189,6 +189,68 @@ int depthOf (const juce::String& text)
     }
     return maxDepth;
 }
+// The framework's parser gathers the whole-number digits of a literal in a
+// signed 64-bit value and an exponent's digits in an int, both without an
+// overflow check. Literals past those sizes appear in no document this
+// program writes, so such text is refused before it reaches the parser.
+bool hasOverlongNumber (const juce::String& text)
+{
+    constexpr int maxWholeDigits = 18;
+    constexpr int maxExponentDigits = 9;
+
+    bool inString = false;
+    bool escaped = false;
+    juce::juce_wchar beforeRun = 0;
+    juce::juce_wchar twoBeforeRun = 0;
+    juce::juce_wchar previous = 0;
+    juce::juce_wchar beforePrevious = 0;
+    int runLength = 0;
+
+    for (auto p = text.getCharPointer();; ++p)
+    {
+        const auto c = *p;
+        const bool isDigit = c >= '0' && c <= '9';
+
+        if (! inString && isDigit)
+        {
+            if (runLength == 0)
+            {
+                beforeRun = previous;
+                twoBeforeRun = beforePrevious;
+            }
+            ++runLength;
+        }
+        else if (runLength > 0)
+        {
+            const auto isExponentMark = [] (juce::juce_wchar ch) { return ch == 'e' || ch == 'E'; };
+            const bool exponent = isExponentMark (beforeRun)
+                               || ((beforeRun == '+' || beforeRun == '-') && isExponentMark (twoBeforeRun));
+            if (exponent ? runLength > maxExponentDigits : (beforeRun != '.' && runLength > maxWholeDigits))
+                return true;
+            runLength = 0;
+        }
+
+        if (c == 0)
+            return false;
+
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+        {
+            inString = true;
+        }
+
+        beforePrevious = previous;
+        previous = c;
+    }
+}
 } // namespace
 
 juce::String formatJsonDouble (double value)
@@ -220,6 +282,8 @@ bool parseJsonGuarded (const juce::String& text, juce::var& result)
     if (text.getNumBytesAsUTF8() > maxJsonTextBytes)
         return false;
     if (depthOf (text) > maxJsonNestingDepth)
+        return false;
+    if (hasOverlongNumber (text))
         return false;
 
     juce::var parsed;

@@ -93,6 +93,32 @@ TEST (JsonText, GuardedParseRejectsDeepNestingAndBadText)
     EXPECT_EQ (result["a"].toString().length(), 5000);
 }
 
+TEST (JsonText, GuardedParseRefusesNumbersTooLongForTheParser)
+{
+    // The framework gathers whole digits in 64 bits and exponent digits in an
+    // int without overflow checks; such literals never reach it.
+    const std::pair<const char*, bool> cases[] = {
+        { "[999999999999999999]", true },           // 18 digits
+        { "[-999999999999999999]", true },
+        { "[9999999999999999999]", false },         // 19 digits
+        { "[-12345678901234567890]", false },
+        { "[12345678901234567890.5]", false },      // whole part read before the point
+        { "[0.12345678901234567890123]", true },    // fraction digits are safe
+        { "[1e999999999]", true },                  // 9 exponent digits: infinity
+        { "[1e9999999999]", false },
+        { "[1E+9999999999]", false },
+        { "[1.5e-9999999999]", false },
+        { "{\"a\": \"12345678901234567890123\"}", true }, // digits inside a string
+        { "{\"a\": \"\\\"\", \"b\": 1}", true },         // escaped quote keeps the string open
+    };
+    for (const auto& [text, accepted] : cases)
+    {
+        juce::var result;
+        EXPECT_EQ (parseJsonGuarded (text, result), accepted) << text;
+        EXPECT_EQ (result.isVoid(), ! accepted) << text;
+    }
+}
+
 TEST (JsonText, FindsNonFiniteNumbersAnywhere)
 {
     juce::var parsed;
