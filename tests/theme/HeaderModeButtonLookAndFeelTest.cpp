@@ -25,6 +25,11 @@ struct StateCase
     float brighten;
 };
 
+void PrintTo (const StateCase& c, std::ostream* os)
+{
+    *os << (c.over ? "over" : "not over") << ", " << (c.down ? "down" : "up");
+}
+
 class HeaderModeButtonColours : public ::testing::TestWithParam<StateCase>
 {
 };
