@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace vellumar::theme
+{
+// Makes the built-in Inter and JetBrains Mono faces (regular and bold) the
+// typefaces of every juce::Font while it exists.
+//
+// JUCE 7 resolves every font through the framework's default look-and-feel, so a
+// typeface handed only to the main component's look-and-feel never reaches the
+// text. This installs, as the default, a plain LookAndFeel_V4 that changes
+// nothing but the typeface lookup: dialogs keep the framework's own look and
+// still draw with the program's fonts. Bold maps to the bold face because
+// typefaces loaded from memory are never synthesised bold.
+//
+// Create one on the message thread before the first window and keep it until
+// the last one is gone; the destructor takes the look-and-feel out of service
+// before the faces are released.
+class EmbeddedFonts
+{
+public:
+    EmbeddedFonts();
+    ~EmbeddedFonts();
+
+    // Inter Regular: the default sans-serif face; null when it could not be made.
+    juce::Typeface::Ptr getSansTypeface() const { return sansRegular; }
+    // JetBrains Mono Regular; null when it could not be made.
+    juce::Typeface::Ptr getMonospaceTypeface() const { return monoRegular; }
+
+    // The typeface that a font of the given family and style resolves to.
+    juce::Typeface::Ptr findTypefaceFor (const juce::Font& font) const;
+
+private:
+    class TypefaceLookAndFeel;
+
+    juce::Typeface::Ptr sansRegular, sansBold, monoRegular, monoBold;
+    std::unique_ptr<TypefaceLookAndFeel> lookAndFeel;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmbeddedFonts)
+};
+} // namespace vellumar::theme
