@@ -1,6 +1,7 @@
 #include "app/AboutComponent.h"
 #include "theme/EmbeddedFonts.h"
 #include "theme/Palette.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +152,7 @@ TEST (AboutComponent, CloseEndsTheDialogThatHoldsIt)
     ASSERT_TRUE (window->isCurrentlyModal());
 
     buttonAt (*about, 0).onClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-    EXPECT_EQ (dialog, nullptr);
+    EXPECT_TRUE (test::dispatchUntil ([&] { return dialog == nullptr; }));
 }
 } // namespace
 } // namespace vellumar

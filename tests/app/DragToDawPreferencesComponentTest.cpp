@@ -2,6 +2,7 @@
 #include "app/Settings.h"
 #include "theme/EmbeddedFonts.h"
 #include "theme/Palette.h"
+#include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,18 @@ struct Controls
     juce::Label& status;
 };
 
+// triggerClick only posts the click: wait until the button has handled it.
 void click (juce::Button& button)
 {
+    struct Waiter : juce::Button::Listener
+    {
+        bool clicked = false;
+        void buttonClicked (juce::Button*) override { clicked = true; }
+    } waiter;
+    button.addListener (&waiter);
     button.triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (30);
+    EXPECT_TRUE (test::dispatchUntil ([&] { return waiter.clicked; }));
+    button.removeListener (&waiter);
 }
 
 class PreferencesTest : public ::testing::Test
