@@ -1,5 +1,7 @@
 #include "export/report/PdfDocumentWriter.h"
 
+#include "calculator/SafeFileWrite.h"
+
 #include <cstdio>
 
 namespace vellumar
@@ -105,39 +107,14 @@ std::string serialiseDocument (const std::string& content, const std::vector<Pdf
 OperationResult writePdfDocument (const juce::File& destination, const std::string& content,
                                   const std::vector<PdfImage>& images)
 {
-    if (destination == juce::File() || destination.isDirectory())
-        return { ResultCode::writeFailed, createFailedMessage };
-
-    // A file the user has made read-only is left alone, as opening it would fail.
-    if (destination.existsAsFile() && ! destination.hasWriteAccess())
-        return { ResultCode::writeFailed, createFailedMessage };
-
-    const auto folder = destination.getParentDirectory();
-
-    if (! folder.isDirectory())
-        folder.createDirectory();
-
     const auto document = serialiseDocument (content, images);
 
-    // The old file stays in place until the new one is complete on disk.
-    juce::TemporaryFile temporary (destination);
-
+    switch (writeFileSafely (destination, document))
     {
-        juce::FileOutputStream stream (temporary.getFile());
-
-        if (! stream.openedOk())
-            return { ResultCode::writeFailed, createFailedMessage };
-
-        const bool written = stream.write (document.data(), document.size());
-        stream.flush();
-
-        if (! written || stream.getStatus().failed())
-            return { ResultCode::writeFailed, writeFailedMessage };
+        case SafeWriteStatus::ok:           return {};
+        case SafeWriteStatus::cannotCreate: return { ResultCode::writeFailed, createFailedMessage };
+        case SafeWriteStatus::writeFailed:  break;
     }
-
-    if (! temporary.overwriteTargetFileWithTemporary())
-        return { ResultCode::writeFailed, writeFailedMessage };
-
-    return {};
+    return { ResultCode::writeFailed, writeFailedMessage };
 }
 } // namespace vellumar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstddef>
+#include <string>
+
+namespace vellumar
+{
+enum class SafeWriteStatus
+{
+    ok,
+    cannotCreate, // no file could be opened there (no path, a folder, read-only, no folder)
+    writeFailed   // the bytes did not all reach the disk, or the move failed
+};
+
+// Writes the bytes to a temporary sibling of `target` and moves it over the
+// target only when all of them are on disk. On any failure the target is left
+// as it was and the temporary file is removed. Creates the target's folder.
+SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std::size_t numBytes);
+
+inline SafeWriteStatus writeFileSafely (const juce::File& target, const std::string& bytes)
+{
+    return writeFileSafely (target, bytes.data(), bytes.size());
+}
+} // namespace vellumar
