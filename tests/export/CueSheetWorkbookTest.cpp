@@ -236,6 +236,8 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     EXPECT_EQ (styles["A7"]["fill"].toString(), "FF1F4E78");
     EXPECT_EQ (styles["A7"]["horizontal"].toString(), "center");
     EXPECT_EQ (styles["A7"]["border"].toString(), "thin");
+    EXPECT_TRUE (static_cast<bool> (styles["A3"]["bold"]));
+    EXPECT_TRUE (styles["A3"]["fill"].isVoid());
     EXPECT_FALSE (static_cast<bool> (styles["C9"]["bold"]));
     EXPECT_EQ (styles["C9"]["fill"].toString(), "FFF4F7F9");
     EXPECT_TRUE (static_cast<bool> (styles["C9"]["wrap"]));
@@ -251,6 +253,10 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     EXPECT_EQ (guide["hyperlinks"].getDynamicObject()->getProperties().size(), 1);
     EXPECT_EQ (guide["styles"]["A49"]["underline"].toString(), "single");
     EXPECT_EQ (guide["styles"]["A13"]["fill"].toString(), "FFE8EEF2");
+    EXPECT_TRUE (static_cast<bool> (guide["styles"]["A13"]["bold"]));
+    EXPECT_EQ (guide["styles"]["A13"]["border"].toString(), "thin");
+    EXPECT_TRUE (guide["styles"]["B13"]["border"].isVoid());
+    EXPECT_TRUE (static_cast<bool> (guide["styles"]["B13"]["wrap"]));
     EXPECT_EQ (static_cast<double> (guide["columnWidths"]["B"]), 86.0);
     const auto guideHeights = guide["rowHeights"];
     EXPECT_EQ (guideHeights.getDynamicObject()->getProperties().size(), 53);
