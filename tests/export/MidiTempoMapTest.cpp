@@ -2,6 +2,7 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -72,28 +73,7 @@ Bytes concat (std::initializer_list<Bytes> parts)
     return all;
 }
 
-struct ToolRun
-{
-    int exitCode = -1;
-    std::string output;
-};
-
-ToolRun runTool (const juce::StringArray& arguments)
-{
-    juce::ChildProcess process;
-    ToolRun run;
-
-    if (! process.start (arguments, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-    {
-        run.output = "could not start " + arguments[0].toStdString();
-        return run;
-    }
-
-    run.output = process.readAllProcessOutput().toStdString();
-    process.waitForProcessToFinish (30000);
-    run.exitCode = static_cast<int> (process.getExitCode());
-    return run;
-}
+using test::runTool;
 
 class MidiTempoMapTest : public ::testing::Test
 {
