@@ -2,7 +2,7 @@
 
 #include "calculator/SafeFileWrite.h"
 #include "export/CueTextFormat.h"
-#include "export/WorkingDays.h"
+#include "project/ProjectSummary.h"
 #include "project/NaturalCueOrder.h"
 #include "project/Today.h"
 

@@ -1,4 +1,4 @@
-#include "export/WorkingDays.h"
+#include "project/ProjectSummary.h"
 
 #include "project/Today.h"
 
