@@ -1,6 +1,7 @@
 #include "export/MidiMarkerNames.h"
 
 #include "calculator/CalculatorSession.h"
+#include "calculator/SegmentTempoPlan.h"
 
 #include <algorithm>
 
@@ -12,10 +13,7 @@ namespace
 // selected Cue Optimiser strategy, otherwise a single part.
 int tempoPlanPartCount (const SegmentData& segment)
 {
-    if (segment.selectedCueOptimiserStrategy.has_value())
-        return static_cast<int> (segment.selectedCueOptimiserStrategy->regions.size());
-
-    return 1;
+    return static_cast<int> (buildSegmentTempoPlan (segment).parts.size());
 }
 
 juce::String trimmedUtf8 (const std::string& text)
