@@ -28,7 +28,7 @@ MainWindowGeometry computeMainWindowGeometry (int contentWidth,
     return g;
 }
 
-MainWindow::MainWindow (const juce::String& name)
+MainWindow::MainWindow (const juce::String& name, juce::MenuBarModel* menuBarModel)
     : juce::DocumentWindow (name, juce::Colour (0xff000000), juce::DocumentWindow::allButtons, true)
 {
     setUsingNativeTitleBar (true);
@@ -43,6 +43,7 @@ MainWindow::MainWindow (const juce::String& name)
     const auto g = computeMainWindowGeometry (getWidth(), getHeight(), userArea);
     setResizeLimits (g.minimumWidth, g.minimumHeight, g.maximumWidth, g.maximumHeight);
     centreWithSize (g.width, g.height);
+    setMenuBar (menuBarModel);
     setVisible (true);
 }
 

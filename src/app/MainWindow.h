@@ -22,10 +22,12 @@ MainWindowGeometry computeMainWindowGeometry (int contentWidth,
                                               int contentHeight,
                                               std::optional<juce::Rectangle<int>> userArea);
 
+// The one main window: it owns the MainComponent, carries the application's
+// menu and hands its close button to the application's quit handling.
 class MainWindow : public juce::DocumentWindow
 {
 public:
-    explicit MainWindow (const juce::String& name);
+    MainWindow (const juce::String& name, juce::MenuBarModel* menuBarModel);
 
     void closeButtonPressed() override;
 

@@ -1,7 +1,11 @@
 #include "app/VellumarApplication.h"
 
+#include "app/AboutComponent.h"
+#include "app/ApplicationMenu.h"
+#include "app/CommandLineSwitch.h"
 #include "app/MainWindow.h"
 #include "theme/EmbeddedFonts.h"
+#include "ui/calculator/MainComponent.h"
 
 namespace vellumar
 {
@@ -30,12 +34,17 @@ bool VellumarApplication::moreThanOneInstanceAllowed()
 
 void VellumarApplication::initialise (const juce::String&)
 {
-    mainWindow.reset();
-
     if (fonts == nullptr)
         fonts = std::make_unique<theme::EmbeddedFonts>();
 
-    mainWindow = std::make_unique<MainWindow> (getApplicationName());
+    if (hasStressExportSmokeSwitch (getCommandLineParameterArray()))
+    {
+        quit(); // PENDING smoke test
+        return;
+    }
+
+    mainWindow.reset();
+    mainWindow = std::make_unique<MainWindow> (getApplicationName(), this);
 }
 
 void VellumarApplication::shutdown()
@@ -51,5 +60,37 @@ void VellumarApplication::anotherInstanceStarted (const juce::String&)
 void VellumarApplication::systemRequestedQuit()
 {
     quit();
+}
+
+juce::StringArray VellumarApplication::getMenuBarNames()
+{
+    return applicationMenu::getMenuBarNames();
+}
+
+juce::PopupMenu VellumarApplication::getMenuForIndex (int, const juce::String&)
+{
+    return applicationMenu::makeMenu();
+}
+
+void VellumarApplication::menuItemSelected (int menuItemID, int)
+{
+    if (menuItemID == applicationMenu::aboutItemId)
+        showAbout();
+    else if (menuItemID == applicationMenu::settingsItemId)
+        showSettings();
+}
+
+void VellumarApplication::showSettings()
+{
+    if (mainWindow == nullptr)
+        return;
+
+    if (auto* content = dynamic_cast<MainComponent*> (mainWindow->getContentComponent()))
+        content->showPreferencesDialog();
+}
+
+void VellumarApplication::showAbout()
+{
+    showAboutDialog (mainWindow.get());
 }
 } // namespace vellumar

@@ -14,8 +14,9 @@ class EmbeddedFonts;
 }
 
 // The root of the program: decides between the window and the headless run,
-// and routes every quit request through the unsaved-changes prompt.
-class VellumarApplication : public juce::JUCEApplication
+// carries the window's menu and routes every quit request through the
+// unsaved-changes prompt.
+class VellumarApplication : public juce::JUCEApplication, public juce::MenuBarModel
 {
 public:
     VellumarApplication();
@@ -28,6 +29,15 @@ public:
     void shutdown() override;
     void anotherInstanceStarted (const juce::String& commandLine) override;
     void systemRequestedQuit() override;
+
+    juce::StringArray getMenuBarNames() override;
+    juce::PopupMenu getMenuForIndex (int topLevelMenuIndex, const juce::String& menuName) override;
+    void menuItemSelected (int menuItemID, int topLevelMenuIndex) override;
+
+    // The Preferences window of the main window's content; nothing without one.
+    void showSettings();
+    // The About box, centred on the main window.
+    void showAbout();
 
     MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
 

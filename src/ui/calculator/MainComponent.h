@@ -1,20 +1,114 @@
 #pragma once
 
+#include "app/AppMode.h"
+#include "app/GuideOverlayComponent.h"
+#include "app/SaveToastComponent.h"
+#include "theme/AppLookAndFeel.h"
+#include "ui/calculator/MainLayout.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 namespace vellumar
 {
-// The window's content, hosting the Calculator and Project screens.
-class MainComponent : public juce::Component
+// The window's content: the header, the Calculator and Project screens, the
+// guide overlay that slides over them and the "SAVED" toast.
+class MainComponent : public juce::Component, public juce::Timer
 {
 public:
+    // What the component asks of the system, replaceable so that tests can
+    // drive time and see what would be opened.
+    struct Platform
+    {
+        // Milliseconds of a monotonic clock; the high-resolution counter by default.
+        std::function<double()> clock;
+        // Opens an address in the default browser and says whether that worked.
+        std::function<bool (const juce::URL&)> launchUrl;
+    };
+
     MainComponent();
+    explicit MainComponent (Platform platformToUse);
     ~MainComponent() override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    void timerCallback() override;
+
+    AppMode getAppMode() const noexcept { return appMode; }
+    void setAppMode (AppMode mode);
+
+    // The Guide button: opens the overlay, or closes it, with a 220 ms slide;
+    // a click during a slide reverses it from where it stands.
+    void toggleGuide();
+
+    // The "Preferences" window, asynchronous and modal; the dialog owns its content.
+    void showPreferencesDialog();
+
+    // The Preferences window's choice of tap-tempo marker key: kept, stored in
+    // the settings and named in the guide.
+    void setMarkerKey (const juce::KeyPress& key);
+    const juce::KeyPress& getMarkerKey() const noexcept { return markerKey; }
+
+    // The guide's "User Manual" tab: the online manual in the default browser.
+    void openUserManual();
+
+    // The "SAVED" badge after a project save, centred in the window.
+    void showSaveToast();
+
+    float getGuideSlideFraction() const noexcept { return guideSlideFraction; }
+    bool isGuideOpening() const noexcept { return guideOpening; }
+
+    GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
+    SaveToastComponent& getSaveToast() noexcept { return saveToast; }
+    juce::TextButton& getCalculatorModeButton() noexcept { return calculatorModeButton; }
+    juce::TextButton& getProjectModeButton() noexcept { return projectModeButton; }
+    juce::TextButton& getGuideButton() noexcept { return guideButton; }
+    juce::TextButton& getGuideModeTabButton() noexcept { return guideModeTabButton; }
+    juce::TextButton& getGuideWorkflowsTabButton() noexcept { return guideWorkflowsTabButton; }
+
+    // The address that openUserManual hands to the browser.
+    static juce::URL getUserManualUrl();
 
 private:
+    void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
+    void updateHeader();
+    void updateControlVisibility();
+    void updateGuideOverlayBounds();
+    void pushGuideTargets();
+    void layoutTitle();
+    void drawHeaderTitle (juce::Graphics& g) const;
+    double now() const { return platform.clock(); }
+
+    Platform platform;
+    AppMode appMode = AppMode::calculator;
+    theme::AppLookAndFeel lookAndFeel;
+    juce::TooltipWindow tooltipWindow { this, 700 };
+    juce::Typeface::Ptr sansTypeface;
+    juce::Typeface::Ptr monoTypeface;
+    juce::Label titleLabel;
+    juce::TextButton calculatorModeButton { "Calculator" };
+    juce::TextButton projectModeButton { "Project" };
+    juce::TextButton guideButton { "Guide" };
+    juce::Label guideCaption;
+    juce::TextButton guideModeTabButton { "Calculator" };
+    juce::TextButton guideWorkflowsTabButton { "Workflows" };
+    GuideOverlayComponent guideOverlay;
+    SaveToastComponent saveToast;
+    juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
+    double guideSlideStartMs = 0.0;
+    float guideSlideFraction = 0.0f;
+    bool guideOpening = false;
+    MainLayout layout;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };
+
+// The product's name as the window shows it: "Vellumar" and a superscript two.
+juce::String productTitle();
+
+// The given typeface's family in bold at that height (the default sans-serif
+// without one); bold resolves to the embedded bold face.
+juce::Font makeBoldFont (const juce::Typeface::Ptr& typeface, float height);
 } // namespace vellumar

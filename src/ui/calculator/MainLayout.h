@@ -1,0 +1,65 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <array>
+
+namespace vellumar
+{
+// Fixed heights of the main window's rows, in pixels.
+struct LayoutMetrics
+{
+    int headerHeight = 116;
+    int inputModeRowHeight = 30;
+    int gap = 4;
+    int timeInputsHeight = 86;
+    int calculationModeHeight = 80;
+    int musicalParametersHeight = 86;
+    int bottomBarHeight = 54;
+    int unnamed = 6;
+    int headerButtonOffset = 5;
+    int captionHeight = 18;
+    int fieldHeight = 38;
+};
+
+// The main component's geometry for a given size, in its own pixels. Rows
+// shrink from the bottom when the height runs out; the results section takes
+// every extra pixel.
+struct MainLayout
+{
+    int width = 0;
+    int height = 0;
+
+    int headerHeight = 0;       // hh
+    int headerInner = 0;        // hi
+    int centreX = 0;            // cx
+    int listWidth = 0;          // width of the segment list column
+    int panelX = 0;             // left edge of the Calculator panel
+    int panelWidth = 0;
+
+    // Tops and heights of the Calculator panel's rows.
+    int inputModeRowHeight = 0;
+    int timeInputsTop = 0, timeInputsHeight = 0;
+    int calculationModeTop = 0, calculationModeHeight = 0;
+    int musicalParametersTop = 0, musicalParametersHeight = 0;
+    int resultsTop = 0, resultsHeight = 0;
+    int bottomBarTop = 0, bottomBarHeight = 0;
+
+    juce::Rectangle<int> calculatorModeButton, projectModeButton, guideButton;
+    juce::Rectangle<int> guideCaption, guideModeTabButton, guideWorkflowsTabButton;
+    juce::Rectangle<int> projectScreen;
+    juce::Rectangle<int> segmentList;
+    juce::Rectangle<int> clearAllButton, copyResultButton, exportCsvButton, musicalModeButton;
+    juce::Rectangle<int> saveToast;
+
+    // The sections the guide overlay numbers, ids 1 to 16 in order, in the
+    // main component's coordinates (the overlay's own top lies lower).
+    std::array<juce::Rectangle<int>, 16> calculatorGuideTargets;
+};
+
+MainLayout computeMainLayout (int width, int height);
+
+// A rectangle of a child moved into the overlay's coordinates: shifted by the
+// child's origin and up by the overlay's top.
+juce::Rectangle<int> toOverlayBounds (int originX, int originY, int overlayTop, juce::Rectangle<int> bounds);
+} // namespace vellumar
