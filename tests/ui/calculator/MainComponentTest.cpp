@@ -1,0 +1,299 @@
+#include "ui/calculator/MainComponent.h"
+
+#include "app/DragToDawPreferencesComponent.h"
+#include "app/Settings.h"
+#include "theme/AppLookAndFeel.h"
+#include "theme/HeaderModeButtonLookAndFeel.h"
+#include "theme/Palette.h"
+#include "support/ModalWindows.h"
+#include "support/X11Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vellumar
+{
+namespace
+{
+using R = juce::Rectangle<int>;
+
+using test::currentModal;
+
+class MainComponentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ignoreX11Errors();
+        root.deleteRecursively();
+        ASSERT_TRUE (root.createDirectory());
+        settings.emplace (root.getChildFile ("Vellumar.settings"));
+        main = std::make_unique<MainComponent> (MainComponent::Platform {
+            [this] { return nowMs; },
+            [this] (const juce::URL& url) {
+                launched.add (url.toString (false));
+                return browserStarts;
+            } });
+    }
+
+    void TearDown() override
+    {
+        while (test::dismissModal())
+        {
+        }
+        main.reset();
+        settings.reset();
+        root.deleteRecursively();
+    }
+
+    // One tick of the main component's animation timer, t ms later.
+    void tickAfter (double ms)
+    {
+        nowMs += ms;
+        main->timerCallback();
+    }
+
+    const GuideStep& markerStep() { return main->getGuideOverlay().getWorkflows()[4].steps[3]; }
+
+    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("vellumar-main-component-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    std::optional<ScopedSettingsFile> settings;
+    double nowMs = 10000.0;
+    bool browserStarts = true;
+    juce::StringArray launched;
+    std::unique_ptr<MainComponent> main;
+};
+
+TEST_F (MainComponentTest, StartsAt1280By860WithItsOwnLookAndHiddenOverlayAndToast)
+{
+    EXPECT_EQ (main->getBounds(), R (0, 0, 1280, 860));
+    EXPECT_NE (dynamic_cast<theme::AppLookAndFeel*> (&main->getLookAndFeel()), nullptr);
+    EXPECT_NE (&juce::LookAndFeel::getDefaultLookAndFeel(), &main->getLookAndFeel());
+    EXPECT_TRUE (main->isOpaque());
+    EXPECT_TRUE (main->getWantsKeyboardFocus());
+
+    for (auto* button : { &main->getCalculatorModeButton(), &main->getProjectModeButton(), &main->getGuideButton(),
+                          &main->getGuideModeTabButton(), &main->getGuideWorkflowsTabButton() })
+        EXPECT_EQ (&button->getLookAndFeel(), &theme::getHeaderModeButtonLookAndFeel()) << button->getButtonText();
+
+    EXPECT_TRUE (main->getCalculatorModeButton().isVisible());
+    EXPECT_FALSE (main->getGuideModeTabButton().isVisible());
+    EXPECT_FALSE (main->getGuideWorkflowsTabButton().isVisible());
+    EXPECT_EQ (main->getGuideButton().getButtonText(), "Guide");
+    EXPECT_EQ (main->getCalculatorModeButton().findColour (juce::TextButton::buttonColourId), juce::Colour (0xd1247355));
+    EXPECT_EQ (main->getProjectModeButton().findColour (juce::ComboBox::outlineColourId), juce::Colour (0x8f2a3533));
+
+    auto& overlay = main->getGuideOverlay();
+    EXPECT_EQ (overlay.getParentComponent(), main.get());
+    EXPECT_FALSE (overlay.isVisible());
+    EXPECT_TRUE ((bool) overlay.onOpenUserManual);
+    EXPECT_EQ (main->getSaveToast().getParentComponent(), main.get());
+    EXPECT_FALSE (main->getSaveToast().isVisible());
+    EXPECT_EQ (main->getMarkerKey(), juce::KeyPress ('m'));
+    EXPECT_EQ (markerStep().label, "Press M While Tapping");
+}
+
+TEST_F (MainComponentTest, EveryLayoutPushesTheCalculatorSectionsInOverlayCoordinates)
+{
+    for (const auto& size : { juce::Point<int> (1280, 860), juce::Point<int> (1400, 900) })
+    {
+        main->setSize (size.x, size.y);
+        const auto expected = computeMainLayout (size.x, size.y).calculatorGuideTargets;
+        const auto& targets = main->getGuideOverlay().getCalculatorTargets();
+
+        ASSERT_EQ (targets.size(), 16u);
+        for (size_t i = 0; i < 16; ++i)
+        {
+            EXPECT_EQ (targets[i].id, (int) i + 1);
+            EXPECT_EQ (targets[i].bounds, expected[i].translated (0, -100)) << "target " << i + 1;
+        }
+    }
+
+    EXPECT_EQ (main->getGuideOverlay().getCalculatorTargets()[0].bounds, R (274, 26, 1102, 38));
+}
+
+TEST_F (MainComponentTest, GuideSlidesOpenAndClosedOnTheTimerWithCubicEasing)
+{
+    main->toggleGuide();
+    auto& overlay = main->getGuideOverlay();
+
+    EXPECT_TRUE (overlay.isVisible());
+    EXPECT_TRUE (main->isGuideOpening());
+    EXPECT_TRUE (main->isTimerRunning());
+    EXPECT_EQ (main->getTimerInterval(), 16);
+    EXPECT_EQ (main->getGuideButton().getButtonText(), "Guide: ON");
+    EXPECT_EQ (main->getGuideButton().findColour (juce::TextButton::buttonColourId), juce::Colour (0xd1247355));
+    EXPECT_EQ (overlay.getBounds(), R (0, 100, 1280, 0));
+
+    tickAfter (110.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 0.875f);
+    EXPECT_FLOAT_EQ (overlay.getOpacity(), 0.875f);
+    EXPECT_EQ (overlay.getBounds(), R (0, 100, 1280, 665));
+
+    tickAfter (110.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 1.0f);
+    EXPECT_EQ (overlay.getBounds(), R (0, 100, 1280, 760));
+
+    // Open, the timer keeps running so that the overlay's selection pulses.
+    tickAfter (500.0);
+    EXPECT_TRUE (main->isTimerRunning());
+
+    main->toggleGuide();
+    EXPECT_FALSE (main->isGuideOpening());
+    tickAfter (110.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 0.125f);
+    EXPECT_TRUE (overlay.isVisible());
+    EXPECT_EQ (main->getGuideButton().getButtonText(), "Guide: ON");
+
+    tickAfter (110.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 0.0f);
+    EXPECT_FALSE (overlay.isVisible());
+    EXPECT_FALSE (main->isTimerRunning());
+    EXPECT_EQ (main->getGuideButton().getButtonText(), "Guide");
+    EXPECT_EQ (main->getGuideButton().findColour (juce::TextButton::buttonColourId), juce::Colour (0xd1141a1c));
+}
+
+TEST_F (MainComponentTest, AClickDuringASlideTurnsItAround)
+{
+    main->toggleGuide();
+    tickAfter (110.0);
+    ASSERT_FLOAT_EQ (main->getGuideSlideFraction(), 0.875f);
+
+    // Closing from 0.875 goes on as if (1 - 0.875) x 220 ms had passed.
+    main->toggleGuide();
+    tickAfter (0.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 0.875f * 0.875f * 0.875f);
+
+    // Reopening while it closes goes on from 1 - (1 - f)^3.
+    const auto f = main->getGuideSlideFraction();
+    main->toggleGuide();
+    EXPECT_TRUE (main->isGuideOpening());
+    tickAfter (0.0);
+    EXPECT_NEAR (main->getGuideSlideFraction(), 1.0f - std::pow (1.0f - f, 3.0f), 1e-6);
+
+    // Either way the rest of the slide is shorter than 220 ms.
+    tickAfter (150.0);
+    EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 1.0f);
+}
+
+TEST_F (MainComponentTest, ScreenSwitchAndHeaderTabsDriveTheOverlay)
+{
+    auto& overlay = main->getGuideOverlay();
+
+    // Hidden, the overlay is not told the screen; it learns it when opened.
+    main->getProjectModeButton().onClick();
+    EXPECT_EQ (main->getAppMode(), AppMode::project);
+    EXPECT_EQ (overlay.getAppMode(), AppMode::calculator);
+    EXPECT_EQ (main->getProjectModeButton().findColour (juce::TextButton::buttonColourId), juce::Colour (0xd1247355));
+    EXPECT_EQ (main->getCalculatorModeButton().findColour (juce::TextButton::textColourOffId), juce::Colour (0xe6b3bfb7));
+    EXPECT_EQ (main->getGuideModeTabButton().getButtonText(), "Project");
+
+    main->toggleGuide();
+    EXPECT_EQ (overlay.getAppMode(), AppMode::project);
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::project);
+
+    main->getGuideWorkflowsTabButton().onClick();
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
+    main->getGuideModeTabButton().onClick();
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::project);
+
+    main->getCalculatorModeButton().onClick();
+    EXPECT_EQ (main->getAppMode(), AppMode::calculator);
+    EXPECT_EQ (overlay.getAppMode(), AppMode::calculator);
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::calculator);
+    EXPECT_FALSE (main->getGuideModeTabButton().isVisible());
+
+    // The same screen again changes nothing, not even the overlay's tab.
+    main->getGuideWorkflowsTabButton().onClick();
+    main->getCalculatorModeButton().onClick();
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
+}
+
+TEST_F (MainComponentTest, MarkerKeyIsFoldedStoredAndNamedInTheGuide)
+{
+    struct Case
+    {
+        int keyCode;
+        int stored;
+        juce::String name;
+    };
+    for (const auto& c : { Case { 'Q', 'q', "Q" }, Case { 'k', 'k', "K" }, Case { 0, 'm', "M" }, Case { -5, 'm', "M" },
+                           Case { juce::KeyPress::F5Key, juce::KeyPress::F5Key, juce::KeyPress (juce::KeyPress::F5Key).getTextDescription() } })
+    {
+        main->setMarkerKey (juce::KeyPress (c.keyCode, juce::ModifierKeys::shiftModifier, 'x'));
+        EXPECT_EQ (main->getMarkerKey(), juce::KeyPress (c.stored, juce::ModifierKeys(), 0)) << c.keyCode;
+        EXPECT_EQ (settings->getFile().getIntValue (settingsKeys::markerKeyCode), c.stored) << c.keyCode;
+        EXPECT_FALSE (settings->getFile().needsToBeSaved());
+        EXPECT_EQ (markerStep().label, "Press " + c.name + " While Tapping") << c.keyCode;
+    }
+
+    // The stored key is the one a new window starts with.
+    main->setMarkerKey (juce::KeyPress ('Z'));
+    MainComponent another;
+    EXPECT_EQ (another.getMarkerKey(), juce::KeyPress ('z'));
+}
+
+TEST_F (MainComponentTest, UserManualOpensInTheBrowserOrSaysWhyNot)
+{
+    auto& overlay = main->getGuideOverlay();
+    overlay.setActiveTab (GuideTab::workflows);
+
+    overlay.onOpenUserManual();
+    EXPECT_EQ (launched, juce::StringArray (MainComponent::getUserManualUrl().toString (false)));
+    EXPECT_TRUE (launched[0].startsWith ("https://"));
+    EXPECT_EQ (currentModal(), nullptr);
+
+    browserStarts = false;
+    overlay.onOpenUserManual();
+    auto* alert = dynamic_cast<juce::AlertWindow*> (currentModal());
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getName(), "Help");
+    EXPECT_EQ (test::alertMessage (*alert), "The online user manual could not be opened in the default browser.");
+    EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
+    EXPECT_TRUE (test::dismissModal());
+}
+
+TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey)
+{
+    EXPECT_FALSE (main->keyPressed (juce::KeyPress (',')));
+    EXPECT_EQ (currentModal(), nullptr);
+
+    EXPECT_TRUE (main->keyPressed (juce::KeyPress (',', juce::ModifierKeys::commandModifier, 0)));
+    auto* dialog = dynamic_cast<juce::DialogWindow*> (currentModal());
+    ASSERT_NE (dialog, nullptr);
+    EXPECT_EQ (dialog->getName(), "Preferences");
+    EXPECT_EQ (dialog->getBackgroundColour(), theme::windowBackground);
+    EXPECT_TRUE (dialog->isUsingNativeTitleBar());
+    EXPECT_FALSE (dialog->isResizable());
+
+    auto* prefs = dynamic_cast<DragToDawPreferencesComponent*> (dialog->getContentComponent());
+    ASSERT_NE (prefs, nullptr);
+    EXPECT_EQ (prefs->getMarkerKey(), juce::KeyPress ('m'));
+
+    // "Change" listens for the next key, which comes back through setMarkerKey.
+    auto* change = [&]() -> juce::Button* {
+        for (auto* child : prefs->getChildren())
+            if (auto* b = dynamic_cast<juce::TextButton*> (child); b != nullptr && b->getButtonText() == "Change")
+                return b;
+        return nullptr;
+    }();
+    ASSERT_NE (change, nullptr);
+    change->onClick();
+    ASSERT_TRUE (prefs->isListening());
+    prefs->keyPressed (juce::KeyPress ('T'));
+    EXPECT_EQ (main->getMarkerKey(), juce::KeyPress ('t'));
+    EXPECT_EQ (markerStep().label, "Press T While Tapping");
+
+    EXPECT_TRUE (test::dismissModal());
+}
+
+TEST_F (MainComponentTest, SavedToastIsCentredInTheWindow)
+{
+    main->setSize (1400, 900);
+    main->showSaveToast();
+    EXPECT_TRUE (main->getSaveToast().isVisible());
+    EXPECT_EQ (main->getSaveToast().getBounds(), R (636, 427, 128, 46));
+}
+} // namespace
+} // namespace vellumar
