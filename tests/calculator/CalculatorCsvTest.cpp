@@ -30,7 +30,7 @@ TEST (CalculatorCsv, NewSession)
 TEST (CalculatorCsv, SessionWithChainsExclusionsAndQuotedCells)
 {
     SegmentData theme;
-    theme.name = "Main, \"Theme\"\r\nPart 2";
+    theme.name = "Main, \"Theme\"\r\nReprise";
     theme.isChained = true;
     theme.meterNumerator = 6;
     theme.meterDenominator = 8;
@@ -65,7 +65,7 @@ TEST (CalculatorCsv, SessionWithChainsExclusionsAndQuotedCells)
     state.setSelectedIndex (2);
 
     const juce::String rows =
-        "\"Main, \"\"Theme\"\"\nPart 2\",TRUE,Timecode,00:00:00:00,00:00:10:00,10.000,24,6/8,97.500,12,Tempo,"
+        "\"Main, \"\"Theme\"\"\nReprise\",TRUE,Timecode,00:00:00:00,00:00:10:00,10.000,24,6/8,97.500,12,Tempo,"
         "216.000 BPM,,\n"
         "   ,FALSE,Timecode,00:00:10:00,00:00:05:00,-5.000,24,4/4,120.000,8,Duration,00:00:16:00,,\n"
         "Fit; =1,TRUE,Duration,00:00:10:00,00:00:22:10,12.400,25,4/4,120.000,8,Perfect Fit,"
