@@ -1,6 +1,8 @@
 #include "project/CalculatorCueConversion.h"
 
 #include "calculator/CalculatorSession.h"
+#include "project/ProjectJson.h"
+#include "project/ProjectValidation.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,29 @@ TEST (CalculatorCueConversion, ChainedGroup)
     EXPECT_DOUBLE_EQ (readBack[1].selectedPerfectFitOption->durationSeconds, 8.4);
     EXPECT_EQ (writeCalculatorSession (readBack).toStdString(), *cue.calculatorSession);
     EXPECT_EQ (buildMusicalStructure (readBack), structure);
+}
+
+TEST (CalculatorCueConversion, ConvertedCueIsValidAndSurvivesTheProjectFile)
+{
+    const auto conversion = convert (makeChainedGroup());
+    ASSERT_TRUE (conversion.result.isOk());
+
+    ProjectData project;
+    project.info.projectName = "Film";
+    project.info.projectType = "Feature";
+    project.info.director = "Director";
+    project.info.composer = "Composer";
+    project.info.reels = 6;
+    project.info.startDate = project.scheduleCalendar.startDate = { 2026, 1, 5 };
+    project.info.deadline = project.scheduleCalendar.deadline = { 2026, 3, 27 };
+    project.addCue (conversion.cue);
+    EXPECT_EQ (validateProjectData (project), std::vector<std::string> {});
+
+    ProjectData reloaded;
+    std::vector<std::string> messages;
+    ASSERT_TRUE (parseProjectJson (projectToJsonText (project), reloaded, messages)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_EQ (reloaded.cues.size(), 1u);
+    EXPECT_TRUE (reloaded.cues[0] == conversion.cue);
 }
 
 TEST (CalculatorCueConversion, StrategyRegions)

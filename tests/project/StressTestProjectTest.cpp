@@ -1,5 +1,10 @@
 #include "project/StressTestProject.h"
 
+#include "ProjectFixtures.h"
+#include "calculator/JsonText.h"
+#include "project/ProjectFileStore.h"
+#include "project/ProjectJson.h"
+#include "project/ProjectValidation.h"
 #include "project/StressRandom.h"
 #include "project/StressTestCheck.h"
 #include "project/WorkingDayRuns.h"
@@ -16,14 +21,7 @@ namespace vellumar
 {
 namespace
 {
-bool projectsEqual (const ProjectData& a, const ProjectData& b)
-{
-    return a.info == b.info && a.cues == b.cues
-        && a.scheduleCalendar.startDate == b.scheduleCalendar.startDate
-        && a.scheduleCalendar.deadline == b.scheduleCalendar.deadline
-        && a.scheduleCalendar.nonWorkingDays == b.scheduleCalendar.nonWorkingDays
-        && scheduleAssignmentsEqual (a.scheduleAssignments, b.scheduleAssignments);
-}
+using test::projectsEqual;
 
 const ProjectData& stressProject()
 {
@@ -88,6 +86,31 @@ TEST (StressTestProject, TwoBuildsAreEqualAndPassTheCheck)
     const auto check = checkStressTestProject (first);
     EXPECT_EQ (check.code, 0) << check.message;
     EXPECT_TRUE (check.message.empty());
+}
+
+TEST (StressTestProject, PassesTheProjectChecksAndSavesAndReloadsEqual)
+{
+    const auto& project = stressProject();
+    EXPECT_EQ (validateProjectData (project), std::vector<std::string> {});
+
+    juce::var document;
+    ASSERT_TRUE (parseJsonGuarded (projectToJsonText (project), document));
+    EXPECT_EQ (validateProjectDocument (document), std::vector<std::string> {});
+
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getNonexistentChildFile ("vellumar-stress-test", "", false);
+    const auto file = folder.getChildFile ("The Great Stress Test.vellumar");
+
+    const auto saved = saveProjectFile (project, file);
+    ASSERT_TRUE (saved.isOk()) << saved.message;
+
+    const auto loaded = loadProjectFile (file);
+    folder.deleteRecursively();
+    ASSERT_TRUE (loaded.result.isOk()) << loaded.result.message;
+
+    EXPECT_TRUE (projectsEqual (loaded.project, project));
+    const auto check = checkStressTestProject (loaded.project);
+    EXPECT_TRUE (check.isOk()) << check.message;
 }
 
 TEST (StressTestProject, InformationAndCalendar)
