@@ -13,8 +13,8 @@ namespace theme
 class EmbeddedFonts;
 }
 
-// The root of the program: decides between the window and the headless run,
-// and routes every quit request through the unsaved-changes prompt.
+// The root of the program: owns the one main window and quits when the
+// window or the system asks it to.
 class VellumarApplication : public juce::JUCEApplication
 {
 public:
