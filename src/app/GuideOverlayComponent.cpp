@@ -1,8 +1,13 @@
 #include "app/GuideOverlayComponent.h"
 
+#include "app/GuidePainting.h"
 #include "app/GuideSections.h"
+#include "theme/MonospaceFont.h"
+#include "theme/Palette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vellumar
 {
@@ -17,10 +22,9 @@ juce::String tabLabel (int tab, AppMode appMode)
     return tab == 1 ? "Workflows" : "User Manual";
 }
 
-juce::Colour faded (juce::uint32 argb, float factor)
+juce::Font sans (float height, bool bold)
 {
-    const juce::Colour c (argb);
-    return c.withAlpha (juce::jlimit (0.0f, 1.0f, c.getFloatAlpha() * factor));
+    return juce::Font (height, bold ? juce::Font::bold : juce::Font::plain);
 }
 } // namespace
 
@@ -155,89 +159,292 @@ GuideWorkflowPageLayout GuideOverlayComponent::updateWorkflowPage (juce::Rectang
     return page;
 }
 
-// A plain rendition in fixed colours: the same layout and hit areas as the
-// finished look, without its gradients, cards and typography.
 void GuideOverlayComponent::paint (juce::Graphics& g)
 {
-    const float o = opacity;
-    const float pf = guidePanelFade (o);
-    const auto panel = placeDescriptionPanel();
+    const auto w = getWidth();
+    const auto h = getHeight();
 
-    g.fillAll (juce::Colour (0x8c111614));
+    if (w <= 0 || h <= 0)
+        return;
+
+    const auto o = opacity;
+    const auto fw = (float) w;
+    const auto fh = (float) h;
+
+    // The wash keeps its strength while everything else fades with the slide.
+    g.setGradientFill (juce::ColourGradient (theme::surface.withAlpha ((juce::uint8) 148), fw / 2.0f, 0.0f,
+                                             theme::windowBackground.withAlpha ((juce::uint8) 128), fw / 2.0f, fh,
+                                             false));
+    g.fillAll();
+
+    g.setGradientFill (juce::ColourGradient (guideColour (theme::amber, 0.10f, o), 0.0f, 0.0f,
+                                             guideColour (theme::amberLight, 0.07f, o), fw, fh,
+                                             false));
+    g.fillAll();
+
+    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, fw / 2.0f, 0.45f * fh,
+                                             guideColour (theme::windowBackground, 0.26f, o), 0.0f, fh / 2.0f,
+                                             true));
+    g.fillAll();
+
+    g.setColour (guideColour (theme::amber, 0.54f, o));
+    g.drawRoundedRectangle ({ 10.5f, 10.5f, (float) std::max (0, w - 21), (float) std::max (0, h - 21) }, 7.0f, 1.2f);
+
+    const auto panel = placeDescriptionPanel();
+    paintTabs (g);
+
+    if (activeTab != GuideTab::workflows)
+        paintBadges (g);
+
+    const auto target = findSelectedTargetBounds();
+    if (target.getWidth() > 0 && target.getHeight() > 0)
+        paintSelection (g, target, panel);
+
+    const auto pf = guidePanelFade (o);
+
+    // The page's hit areas follow every paint, even while it is still invisible.
+    std::optional<GuideWorkflowPageLayout> page;
+    if (activeTab == GuideTab::workflows)
+        page = updateWorkflowPage (panel);
+
+    if (pf <= 0.0f)
+        return;
+
+    const auto panelBounds = panel.toFloat();
+    g.setColour (guideColour (juce::Colours::black, 0.28f, pf));
+    g.fillRoundedRectangle ({ panelBounds.getX() - 8.0f, panelBounds.getY() + 6.0f,
+                              std::max (0.0f, panelBounds.getWidth() + 16.0f),
+                              std::max (0.0f, panelBounds.getHeight() + 8.0f) },
+                            9.0f);
+    drawGuideCard (g, panelBounds,
+                   guideColour (theme::surfaceRaised, 0.94f, pf),
+                   guideColour (theme::surface, 0.9f, pf),
+                   guideColour (theme::amberLight, 0.74f, pf),
+                   7.0f, 0.85f, pf);
+
+    if (page.has_value())
+    {
+        paintWorkflowPage (g, *page, pf);
+        return;
+    }
+
+    const juce::Rectangle<int> content (panel.getX() + 24, panel.getY() + 18,
+                                        std::max (0, panel.getWidth() - 48), std::max (0, panel.getHeight() - 36));
+
+    if (selectedTargetId == 0)
+        paintPrompt (g, content, pf);
+    else if (activeTab == GuideTab::project)
+        paintProjectSection (g, content, pf);
+    else
+        paintCalculatorSection (g, content, pf);
+}
+
+void GuideOverlayComponent::paintTabs (juce::Graphics& g) const
+{
+    const auto o = opacity;
+    const auto first = getTabBounds (0);
+
+    g.setColour (guideColour (theme::textMuted, 0.82f, o));
+    g.setFont (sans (9.8f, true));
+    g.drawText ("GUIDE", first.getX() - 58, first.getY(), 48, first.getHeight(), juce::Justification::centredRight, false);
 
     for (int tab = 0; tab < 3; ++tab)
     {
-        const auto r = getTabBounds (tab);
+        const auto bounds = getTabBounds (tab);
         const bool active = (tab == 0 && (int) activeTab == (int) appMode)
                             || (tab == 1 && activeTab == GuideTab::workflows);
-        g.setColour (faded (active ? 0xffe2a84bu : 0xff1b2322u, o));
-        g.fillRect (r);
-        g.setColour (faded (0xffe2a84bu, o));
-        g.drawRect (r);
-        g.setColour (faded (0xfff0f5f1u, o));
-        g.drawText (tabLabel (tab, appMode), r, juce::Justification::centred);
+
+        const auto base = active ? guideColour (theme::amber, 0.34f, o) : guideColour (theme::surface, 0.72f, o);
+        const auto border = active ? guideColour (theme::amberLight, 0.78f, o) : guideColour (theme::amber, 0.4f, o);
+        drawGuideCard (g, bounds.toFloat(), base.brighter (0.04f), base.darker (0.08f), border, 4.0f, 0.75f, o);
+
+        g.setColour (guideColour (active ? theme::textPrimary : theme::textSecondary, 1.0f, o));
+        g.setFont (sans (12.0f, active));
+        g.drawText (tabLabel (tab, appMode), bounds, juce::Justification::centred, false);
+    }
+}
+
+void GuideOverlayComponent::paintBadges (juce::Graphics& g) const
+{
+    const auto o = opacity;
+    const auto& targets = getActiveTargets();
+
+    // Badges count every entry, so a hidden section keeps the numbers of the others.
+    for (size_t i = 0; i < targets.size(); ++i)
+    {
+        const auto bounds = targets[i].bounds;
+        if (bounds.getWidth() <= 0 || bounds.getHeight() <= 0)
+            continue;
+
+        const juce::Rectangle<float> badge ((float) bounds.getX() + 8.0f, (float) bounds.getY() + 8.0f, 19.0f, 19.0f);
+        const bool selected = selectedTargetId != 0 && targets[i].id == selectedTargetId;
+
+        g.setColour (selected ? guideColour (theme::amberLight, 0.96f, o) : guideColour (theme::amber, 0.78f, o));
+        g.fillEllipse (badge);
+        g.setColour (guideColour (theme::windowBackground, 0.72f, o));
+        g.drawEllipse (badge, 1.0f);
+
+        g.setColour (guideColour (theme::windowBackground, 0.88f, o));
+        g.setFont (theme::monospaceFont (10.8f, juce::Font::bold));
+        g.drawText (juce::String ((int) i + 1), badge, juce::Justification::centred, false);
+    }
+}
+
+void GuideOverlayComponent::paintSelection (juce::Graphics& g, juce::Rectangle<int> target, juce::Rectangle<int> panel) const
+{
+    const auto o = opacity;
+
+    if (selectedTargetId != 0)
+    {
+        // The owner repaints on every animation tick, which makes the frame pulse.
+        const auto pulse = 0.72f + 0.2f * (float) std::sin (0.006 * juce::Time::getMillisecondCounterHiRes());
+        const juce::Rectangle<float> frame ((float) target.getX() + 0.5f, (float) target.getY() + 0.5f,
+                                            (float) std::max (0, target.getWidth() - 1),
+                                            (float) std::max (0, target.getHeight() - 1));
+
+        g.setColour (guideColour (theme::amber, 0.12f, o));
+        g.fillRoundedRectangle (frame, 5.0f);
+        g.setColour (guideColour (theme::amberLight, pulse, o));
+        g.drawRoundedRectangle (frame.expanded (1.2f), 5.5f, 1.6f);
+        g.setColour (guideColour (theme::amberLight, 0.22f * pulse, o));
+        g.drawRoundedRectangle (frame.expanded (4.0f), 7.5f, 1.0f);
     }
 
-    const auto target = findSelectedTargetBounds();
+    const juce::Point<float> from ((float) target.getX() + 0.5f * (float) target.getWidth(),
+                                   (float) target.getY() + 0.5f * (float) target.getHeight());
+    const bool panelOnTheLeft = (float) (panel.getX() + panel.getWidth() / 2) < from.x;
+    const juce::Point<float> to ((float) (panelOnTheLeft ? panel.getRight() : panel.getX()),
+                                 (float) (panel.getY() + panel.getHeight() / 2));
 
-    if (activeTab != GuideTab::workflows)
+    const float dashes[] = { 5.0f, 5.0f };
+    g.setColour (guideColour (theme::amberLight, 0.62f, o));
+    g.drawDashedLine ({ from, to }, dashes, 2, 1.15f);
+}
+
+void GuideOverlayComponent::paintPrompt (juce::Graphics& g, juce::Rectangle<int> content, float fade) const
+{
+    const bool project = activeTab == GuideTab::project;
+    auto area = content;
+
+    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+    g.setFont (sans (26.0f, true));
+    g.drawText (project ? "Project" : "Calculator", area.removeFromTop (34), juce::Justification::centredLeft, false);
+
+    area.removeFromTop (7);
+    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+    g.setFont (sans (15.4f, false));
+    g.drawFittedText (project ? "Select any highlighted Project section to display its description."
+                              : "Select any highlighted Calculator section to display its description.",
+                      area.removeFromTop (78), juce::Justification::topLeft, 3);
+}
+
+void GuideOverlayComponent::paintCalculatorSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const
+{
+    auto area = content;
+
+    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+    g.setFont (sans (26.0f, true));
+    g.drawText (guideSectionTitle (selectedTargetId), area.removeFromTop (34), juce::Justification::centredLeft, false);
+
+    area.removeFromTop (5);
+    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+    g.setFont (sans (15.5f, false));
+    g.drawFittedText (guideSectionDescription (selectedTargetId),
+                      area.removeFromTop (selectedTargetId == 3 ? 42 : 58), juce::Justification::topLeft, 3);
+
+    for (const auto& entry : guideSectionEntries (selectedTargetId))
     {
-        const auto& targets = getActiveTargets();
-        for (size_t i = 0; i < targets.size(); ++i)
-        {
-            const auto b = targets[i].bounds;
-            if (b.getWidth() <= 0 || b.getHeight() <= 0)
-                continue;
-            const juce::Rectangle<int> badge { b.getX() + 8, b.getY() + 8, 19, 19 };
-            g.setColour (faded (targets[i].id == selectedTargetId ? 0xfff2c777u : 0xffe2a84bu, o));
-            g.fillEllipse (badge.toFloat());
-            g.setColour (faded (0xff0b0f0eu, o));
-            g.drawText (juce::String ((int) i + 1), badge, juce::Justification::centred);
-        }
+        area.removeFromTop (3);
+        g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+        g.setFont (sans (15.2f, true));
+        g.drawText (entry.name, area.removeFromTop (21), juce::Justification::centredLeft, false);
 
-        if (selectedTargetId != 0 && ! target.isEmpty())
-        {
-            g.setColour (faded (0xfff2c777u, o));
-            g.drawRect (target, 2);
-        }
+        g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+        g.setFont (sans (14.2f, false));
+        g.drawFittedText (entry.text, area.removeFromTop (entry.height), juce::Justification::topLeft, 4);
     }
+}
 
-    g.setColour (faded (0xf0222b29u, pf));
-    g.fillRect (panel);
-    g.setColour (faded (0xfff2c777u, pf));
-    g.drawRect (panel);
+void GuideOverlayComponent::paintProjectSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const
+{
+    auto area = content;
 
-    const auto content = panel.reduced (24, 18);
-    g.setColour (faded (0xfff0f5f1u, pf));
+    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+    g.setFont (sans (26.0f, true));
+    g.drawText (guideSectionTitle (selectedTargetId), area.removeFromTop (34), juce::Justification::centredLeft, false);
 
-    if (activeTab == GuideTab::workflows)
+    area.removeFromTop (5);
+    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+    g.setFont (sans (15.5f, false));
+    g.drawFittedText (guideSectionDescription (selectedTargetId),
+                      area.removeFromTop (std::min (area.getHeight(), getPanelSize().height - 72)),
+                      juce::Justification::topLeft, 10);
+}
+
+void GuideOverlayComponent::paintWorkflowPage (juce::Graphics& g, const GuideWorkflowPageLayout& page, float fade) const
+{
+    const auto& wf = getCurrentWorkflow();
+    const auto count = (int) workflows.size();
+
+    drawGuideCard (g, page.closeButton.toFloat(),
+                   guideColour (theme::surface.brighter (0.03f), 0.38f, fade),
+                   guideColour (theme::surface.darker (0.12f), 0.38f, fade),
+                   guideColour (theme::amber, 0.68f, fade),
+                   6.0f, 0.95f, fade);
+    g.setColour (guideColour (theme::textSecondary, 0.92f, fade));
+    g.setFont (sans (17.0f, false));
+    g.drawText (juce::String::charToString ((juce::juce_wchar) 0x00d7), page.closeButton, juce::Justification::centred, false);
+
+    if (! page.previousButton.isEmpty())
+        paintGuideNavButton (g, page.previousButton, false, fade);
+    if (! page.nextButton.isEmpty())
+        paintGuideNavButton (g, page.nextButton, true, fade);
+
+    g.setColour (guideColour (theme::amber, 0.92f, fade));
+    g.setFont (sans (11.4f, true));
+    g.drawText ("Workflow " + juce::String (currentWorkflowIndex + 1) + " of " + juce::String (count),
+                page.counterRow, juce::Justification::centred, false);
+
+    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+    g.setFont (sans (27.5f, true));
+    g.drawText (wf.title, page.titleRow, juce::Justification::centred, true);
+
+    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+    g.setFont (sans (15.2f, false));
+    g.drawFittedText (wf.subtitle, page.subtitleRow, juce::Justification::centred, 2);
+
+    g.setColour (guideColour (theme::textMuted, 1.0f, fade));
+    g.setFont (sans (10.5f, true));
+    g.drawText ("Estimated time: " + wf.estimatedTime, page.estimatedTimeRow, juce::Justification::centred, false);
+
+    if (page.stepBoxes.empty())
+        return;
+
     {
-        const auto page = updateWorkflowPage (panel);
-        const auto& wf = getCurrentWorkflow();
-        g.drawText (wf.title, page.titleRow, juce::Justification::centred, true);
-
-        g.saveState();
+        juce::Graphics::ScopedSaveState clip (g);
         g.reduceClipRegion (page.stepsViewport);
-        for (size_t k = 0; k < page.stepBoxes.size() && k < wf.steps.size(); ++k)
-        {
-            g.drawRect (page.stepBoxes[k]);
-            g.drawText (wf.steps[k].label, page.stepBoxes[k].reduced (12, 7), juce::Justification::centredLeft, true);
-        }
-        if (! page.stepBoxes.empty())
-            g.drawRect (page.resultBox);
-        g.restoreState();
 
-        for (const auto& button : { page.closeButton, page.previousButton, page.nextButton })
-            if (! button.isEmpty())
-                g.drawRect (button);
+        for (size_t k = 0; k < page.stepBoxes.size(); ++k)
+        {
+            const auto& step = wf.steps[k];
+            paintGuideStepBox (g, page.stepBoxes[k], false, (int) k + 1, step.label, step.hint, fade);
+        }
+
+        for (size_t k = 0; k < page.stepBoxes.size(); ++k)
+        {
+            const auto& next = k + 1 < page.stepBoxes.size() ? page.stepBoxes[k + 1] : page.resultBox;
+            paintGuideStepConnector (g, page.stepBoxes[k], next, fade);
+        }
+
+        paintGuideStepBox (g, page.resultBox, true, 0, "Result", wf.result, fade);
     }
-    else if (selectedTargetId == 0)
+
+    if (page.maxScroll > 0)
     {
-        g.drawText (activeTab == GuideTab::project ? "Project" : "Calculator", content, juce::Justification::topLeft, true);
-    }
-    else
-    {
-        g.drawText (guideSectionTitle (selectedTargetId), content, juce::Justification::topLeft, true);
+        g.setColour (guideColour (theme::outline, 0.34f, fade));
+        g.fillRoundedRectangle (page.scrollTrack.toFloat(), 1.5f);
+        g.setColour (guideColour (theme::amberLight, 0.62f, fade));
+        g.fillRoundedRectangle (page.scrollThumb.toFloat(), 1.5f);
     }
 }
 

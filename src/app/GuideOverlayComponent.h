@@ -98,6 +98,14 @@ private:
     // mouse handlers.
     GuideWorkflowPageLayout updateWorkflowPage (juce::Rectangle<int> panel);
 
+    void paintTabs (juce::Graphics& g) const;
+    void paintBadges (juce::Graphics& g) const;
+    void paintSelection (juce::Graphics& g, juce::Rectangle<int> target, juce::Rectangle<int> panel) const;
+    void paintPrompt (juce::Graphics& g, juce::Rectangle<int> content, float fade) const;
+    void paintCalculatorSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const;
+    void paintProjectSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const;
+    void paintWorkflowPage (juce::Graphics& g, const GuideWorkflowPageLayout& page, float fade) const;
+
     float opacity = 0.0f;
     AppMode appMode = AppMode::calculator;
     GuideTab activeTab = GuideTab::calculator;

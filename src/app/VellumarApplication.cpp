@@ -1,6 +1,7 @@
 #include "app/VellumarApplication.h"
 
 #include "app/MainWindow.h"
+#include "theme/EmbeddedFonts.h"
 
 namespace vellumar
 {
@@ -9,6 +10,7 @@ VellumarApplication::VellumarApplication() = default;
 VellumarApplication::~VellumarApplication()
 {
     mainWindow.reset();
+    fonts.reset();
 }
 
 const juce::String VellumarApplication::getApplicationName()
@@ -29,12 +31,17 @@ bool VellumarApplication::moreThanOneInstanceAllowed()
 void VellumarApplication::initialise (const juce::String&)
 {
     mainWindow.reset();
+
+    if (fonts == nullptr)
+        fonts = std::make_unique<theme::EmbeddedFonts>();
+
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
 }
 
 void VellumarApplication::shutdown()
 {
     mainWindow.reset();
+    fonts.reset();
 }
 
 void VellumarApplication::anotherInstanceStarted (const juce::String&)

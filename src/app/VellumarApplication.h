@@ -8,6 +8,11 @@ namespace vellumar
 {
 class MainWindow;
 
+namespace theme
+{
+class EmbeddedFonts;
+}
+
 // The root of the program: decides between the window and the headless run,
 // and routes every quit request through the unsaved-changes prompt.
 class VellumarApplication : public juce::JUCEApplication
@@ -27,6 +32,9 @@ public:
     MainWindow* getMainWindow() const noexcept { return mainWindow.get(); }
 
 private:
+    // Made before the first window and released after the last, so that every
+    // font of every window draws with the program's own faces.
+    std::unique_ptr<theme::EmbeddedFonts> fonts;
     std::unique_ptr<MainWindow> mainWindow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VellumarApplication)

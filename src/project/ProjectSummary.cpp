@@ -1,5 +1,9 @@
 #include "project/ProjectSummary.h"
 
+#include "project/Today.h"
+
+#include <algorithm>
+
 namespace vellumar
 {
 double ProjectSummary::completionRatio() const noexcept
@@ -28,5 +32,35 @@ ProjectSummary computeProjectSummary (const ProjectData& project, std::int32_t w
     summary.workingDays = workingDays;
     summary.perDaySeconds = workingDays > 0 ? summary.remainingSeconds / workingDays : 0.0;
     return summary;
+}
+
+std::int32_t countWorkingDays (const ScheduleCalendar& calendar, const CalendarDate& from, const CalendarDate& to)
+{
+    if (! isValidDate (from) || ! isValidDate (to) || to < from)
+        return 0;
+
+    // Counted from the span's length rather than day by day: a range may cover
+    // thousands of years. The list may hold repeats when it was stored
+    // directly, and a repeated date is still one day.
+    std::vector<CalendarDate> offDays;
+
+    for (const auto& date : calendar.nonWorkingDays)
+        if (isValidDate (date) && ! (date < from) && ! (to < date))
+            offDays.push_back (date);
+
+    std::sort (offDays.begin(), offDays.end());
+    offDays.erase (std::unique (offDays.begin(), offDays.end()), offDays.end());
+
+    return daysBetween (from, to) + 1 - static_cast<std::int32_t> (offDays.size());
+}
+
+std::int32_t countWorkingDaysLeft (const ProjectData& project)
+{
+    const auto& calendar = project.scheduleCalendar;
+
+    if (! calendar.hasValidRange())
+        return 0;
+
+    return countWorkingDays (calendar, std::max (today(), calendar.startDate), calendar.deadline);
 }
 } // namespace vellumar

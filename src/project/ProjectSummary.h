@@ -26,4 +26,12 @@ struct ProjectSummary
 // The caller counts the working days over which the remaining time is spread;
 // they are passed through unchanged.
 ProjectSummary computeProjectSummary (const ProjectData& project, std::int32_t workingDays);
+
+// The days from `from` to `to`, both included, that are not in the calendar's
+// non-working days; 0 when either date is invalid or `from` is after `to`.
+std::int32_t countWorkingDays (const ScheduleCalendar& calendar, const CalendarDate& from, const CalendarDate& to);
+
+// The working days from today (or the schedule's start, when that is later)
+// to the deadline; 0 without a valid schedule range or once it has passed.
+std::int32_t countWorkingDaysLeft (const ProjectData& project);
 } // namespace vellumar

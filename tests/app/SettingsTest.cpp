@@ -55,6 +55,14 @@ TEST_F (SettingsTest, FirstStartReadsEveryDefault)
     EXPECT_TRUE (preferences.exportMeterMap);
     EXPECT_FALSE (preferences.exportMarkers);
     EXPECT_EQ (loadMarkerKeyCode(), 109);
+
+    // No MIDI tap source is learned yet.
+    auto& settings = getSettings();
+    EXPECT_TRUE (settings.getValue (settingsKeys::midiInputIdentifier).isEmpty());
+    EXPECT_TRUE (settings.getValue (settingsKeys::midiInputName).isEmpty());
+    EXPECT_TRUE (settings.getValue (settingsKeys::tapType).isEmpty());
+    EXPECT_EQ (settings.getIntValue (settingsKeys::tapChannel, defaultTapChannel), 0);
+    EXPECT_EQ (settings.getIntValue (settingsKeys::tapNumber, defaultTapNumber), -1);
     EXPECT_FALSE (file.exists()) << "reading alone writes nothing";
 }
 

@@ -1,6 +1,7 @@
 #include "export/report/PdfDocumentWriter.h"
 
 #include "export/report/PdfDrawing.h"
+#include "support/ToolRun.h"
 
 #include <BinaryData.h>
 
@@ -12,28 +13,7 @@ namespace vellumar
 {
 namespace
 {
-struct ToolRun
-{
-    int exitCode = -1;
-    std::string output;
-};
-
-ToolRun runTool (const juce::StringArray& arguments)
-{
-    juce::ChildProcess process;
-    ToolRun run;
-
-    if (! process.start (arguments, juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
-    {
-        run.output = "could not start " + arguments[0].toStdString();
-        return run;
-    }
-
-    run.output = process.readAllProcessOutput().toStdString();
-    process.waitForProcessToFinish (30000);
-    run.exitCode = static_cast<int> (process.getExitCode());
-    return run;
-}
+using test::runTool;
 
 // pdfinfo pads its field names to a width that differs between versions.
 std::string collapseSpaces (const std::string& text)

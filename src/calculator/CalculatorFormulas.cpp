@@ -1,0 +1,50 @@
+#include "calculator/CalculatorFormulas.h"
+
+#include <cmath>
+
+namespace vellumar
+{
+EffectiveMeter effectiveMeter (std::int32_t meterNumerator, std::int32_t meterDenominator) noexcept
+{
+    EffectiveMeter meter;
+    meter.numerator = meterNumerator < 2 ? 1 : meterNumerator;
+    meter.denominator = meterDenominator < 2 ? 1 : meterDenominator;
+    meter.quarterNotesPerBar = 4.0 / meter.denominator * meter.numerator;
+    return meter;
+}
+
+double tempoForBars (double bars, double quarterNotesPerBar, double seconds) noexcept
+{
+    if (bars <= 0.0 || seconds <= 0.0)
+        return 0.0;
+
+    return bars * quarterNotesPerBar * 60.0 / seconds;
+}
+
+double durationOfBars (double bars, double quarterNotesPerBar, double bpm) noexcept
+{
+    if (bpm == 0.0)
+        return 0.0;
+
+    return bars * quarterNotesPerBar * 60.0 / bpm;
+}
+
+juce::String formatBarCount (std::int64_t bars)
+{
+    return juce::String (bars) + (bars == 1 ? " Bar" : " Bars");
+}
+
+juce::String fixedText (double value, int decimals)
+{
+    // Adding 0.0 turns -0.0 into 0.0.
+    return juce::String (value + 0.0, decimals);
+}
+
+juce::String wholeNumberText (double value)
+{
+    if (std::abs (value) < 9.0e18)
+        return juce::String (static_cast<juce::int64> (value));
+
+    return juce::String (value);
+}
+} // namespace vellumar

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calculator/OperationResult.h"
+#include "export/ExportDetails.h"
+#include "project/ProjectData.h"
+
+#include <juce_core/juce_core.h>
+
+namespace vellumar
+{
+// Adds one part: the text's UTF-8 bytes, deflated at level 6, dated now.
+void addZipPart (juce::ZipFile::Builder& builder, const juce::String& pathName, const juce::String& text);
+
+// The cue sheet as an XLSX workbook with the sheets "Cue Sheet" and "Cue Sheet
+// Guide". Written to a temporary sibling first, so a failure (code 7) leaves
+// an existing destination untouched.
+OperationResult exportCueSheetWorkbook (const ProjectData& project, const ExportDetails& details,
+                                        const juce::File& destination);
+} // namespace vellumar

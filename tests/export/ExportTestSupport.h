@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vellumar::test
+{
+// A fresh folder per test: ctest runs the cases side by side.
+class ExportFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getChildFile ("vellumar-export-" + juce::Uuid().toString());
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+    }
+
+    void TearDown() override
+    {
+        folder.setReadOnly (false, true);
+        folder.deleteRecursively();
+    }
+
+    juce::File folder;
+};
+
+inline std::string readBytes (const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData (block);
+    return std::string (static_cast<const char*> (block.getData()), block.getSize());
+}
+
+// Every file and folder below `folder`, as sorted relative paths.
+inline juce::StringArray listFolder (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFilesAndDirectories,
+                                                            juce::File::FollowSymlinks::no))
+        names.add (entry.getFile().getRelativePathFrom (folder));
+    names.sort (false);
+    return names;
+}
+
+// Written in place: a name too long for a temporary sibling would make the
+// framework's own safe replacement fail.
+inline bool writeInPlace (const juce::File& file, const std::string& bytes)
+{
+    juce::FileOutputStream stream (file);
+    return stream.openedOk() && stream.write (bytes.data(), bytes.size());
+}
+
+inline juce::String utf8 (const char* text)
+{
+    return juce::String::fromUTF8 (text);
+}
+} // namespace vellumar::test
