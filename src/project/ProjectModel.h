@@ -168,6 +168,10 @@ public:
 private:
     void noteChange() noexcept;
 
+    // After a successful save or open: the file is the project's, nothing is
+    // unsaved.
+    void adoptFile (const juce::File& file) noexcept;
+
     // Opens a transaction, hands the action to the undo manager and turns a
     // refused action into code 5 with `failureMessage`.
     OperationResult performTransaction (const juce::String& name, juce::UndoableAction* action,
