@@ -7,6 +7,7 @@ VELLUMAR_PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libasound2-dev
     libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev
+    libxrender-dev libxcomposite-dev
     fonts-inter fonts-jetbrains-mono
     xvfb xauth
     qpdf midicsv python3 python3-openpyxl poppler-utils

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vellumar
 {
@@ -251,6 +252,81 @@ bool hasOverlongNumber (const juce::String& text)
         previous = c;
     }
 }
+
+bool isSurrogate (juce::juce_wchar c) noexcept
+{
+    return c >= 0xd800 && c <= 0xdfff;
+}
+
+bool containsSurrogate (const juce::String& text) noexcept
+{
+    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+        if (isSurrogate (*p))
+            return true;
+    return false;
+}
+
+// The framework's parser turns every \uXXXX escape into a character of its
+// own, so an escaped surrogate pair (the form other JSON writers use for
+// characters beyond U+FFFF) arrives as two halves that are no characters and
+// no valid UTF-8. A pair becomes its one character; an unpaired half U+FFFD.
+juce::String joinSurrogatePairs (const juce::String& text)
+{
+    if (! containsSurrogate (text))
+        return text;
+
+    std::u32string joined;
+    for (auto p = text.getCharPointer(); ! p.isEmpty();)
+    {
+        const auto c = p.getAndAdvance();
+
+        if (c >= 0xd800 && c <= 0xdbff && *p >= 0xdc00 && *p <= 0xdfff)
+        {
+            const auto low = p.getAndAdvance();
+            joined.push_back (static_cast<char32_t> (0x10000 + ((c - 0xd800) << 10) + (low - 0xdc00)));
+        }
+        else
+        {
+            joined.push_back (isSurrogate (c) ? U'\xfffd' : static_cast<char32_t> (c));
+        }
+    }
+
+    return juce::String (juce::CharPointer_UTF32 (reinterpret_cast<const juce::juce_wchar*> (joined.c_str())));
+}
+
+void joinSurrogatePairsIn (juce::var& value)
+{
+    if (value.isString())
+    {
+        if (containsSurrogate (value.toString()))
+            value = joinSurrogatePairs (value.toString());
+    }
+    else if (auto* array = value.getArray())
+    {
+        for (auto& element : *array)
+            joinSurrogatePairsIn (element);
+    }
+    else if (auto* object = value.getDynamicObject())
+    {
+        auto& properties = object->getProperties();
+        bool namesNeedRepair = false;
+
+        for (int i = 0; i < properties.size(); ++i)
+        {
+            joinSurrogatePairsIn (*properties.getVarPointerAt (i));
+            namesNeedRepair = namesNeedRepair || containsSurrogate (properties.getName (i).toString());
+        }
+
+        // Names cannot be changed in place; the set is rebuilt in its order.
+        if (namesNeedRepair)
+        {
+            juce::NamedValueSet repaired;
+            for (const auto& property : properties)
+                repaired.set (joinSurrogatePairs (property.name.toString()), property.value);
+            properties = std::move (repaired);
+        }
+    }
+}
 } // namespace
 
 juce::String formatJsonDouble (double value)
@@ -289,6 +365,7 @@ bool parseJsonGuarded (const juce::String& text, juce::var& result)
     juce::var parsed;
     if (juce::JSON::parse (text, parsed).failed())
         return false;
+    joinSurrogatePairsIn (parsed);
     result = parsed;
     return true;
 }

@@ -28,7 +28,9 @@ inline constexpr size_t maxJsonTextBytes = 256u * 1024u * 1024u;
 // Parses JSON text after checking its nesting depth, its size and the length
 // of its number literals. Returns false (and leaves `result` void) for text
 // that is too deep, too large, holds a number of more than 18 whole digits or
-// an exponent of more than 9 digits, or is not JSON.
+// an exponent of more than 9 digits, or is not JSON. Escaped surrogate pairs
+// in strings and names come back as their one character, unpaired halves as
+// U+FFFD.
 bool parseJsonGuarded (const juce::String& text, juce::var& result);
 
 // True when the value, or anything inside it, is a non-finite double.

@@ -6,11 +6,7 @@
 
 namespace vellumar
 {
-namespace
-{
-// Marked read-only by its owner. The access check alone says "writable" to the
-// superuser, who would then replace a file the user meant to protect.
-bool isMarkedReadOnly (const juce::File& file)
+bool isFileMarkedReadOnly (const juce::File& file)
 {
     if (! file.hasWriteAccess())
         return true;
@@ -21,7 +17,6 @@ bool isMarkedReadOnly (const juce::File& file)
    #endif
     return false;
 }
-} // namespace
 
 SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std::size_t numBytes)
 {
@@ -29,7 +24,7 @@ SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std
         return SafeWriteStatus::cannotCreate;
 
     // A file the user has made read-only is left alone.
-    if (target.existsAsFile() && isMarkedReadOnly (target))
+    if (target.existsAsFile() && isFileMarkedReadOnly (target))
         return SafeWriteStatus::cannotCreate;
 
     const auto folder = target.getParentDirectory();

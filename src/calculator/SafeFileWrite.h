@@ -14,6 +14,11 @@ enum class SafeWriteStatus
     writeFailed   // the bytes did not all reach the disk, or the move failed
 };
 
+// True when the file's owner has made it read-only. The access check alone
+// says "writable" to the superuser, who would then replace a file the user
+// meant to protect; safe writers leave such a file alone.
+bool isFileMarkedReadOnly (const juce::File& file);
+
 // Writes the bytes to a temporary sibling of `target` and moves it over the
 // target only when all of them are on disk. On any failure the target is left
 // as it was and the temporary file is removed. Creates the target's folder.

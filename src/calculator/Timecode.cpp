@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace vellumar
 {
@@ -118,7 +119,11 @@ TimecodeFields parseTimecodeDigits (const juce::String& digits)
 
 juce::String sanitiseTimecodeText (const juce::String& text)
 {
-    juce::String kept;
+    // Collected as plain bytes: appending to a juce::String one character at
+    // a time copies the whole text each time, which takes minutes on the long
+    // texts a damaged session can hold.
+    std::string kept;
+    kept.reserve (text.getNumBytesAsUTF8());
     bool hasSeparator = false;
 
     for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
@@ -127,15 +132,15 @@ juce::String sanitiseTimecodeText (const juce::String& text)
 
         if (isTimecodeDigit (c) || c == ':' || c == ';')
         {
-            kept += juce::String::charToString (c);
+            kept.push_back (static_cast<char> (c));
             hasSeparator = hasSeparator || ! isTimecodeDigit (c);
         }
     }
 
-    if (! hasSeparator && kept.length() == 8)
-        return kept.substring (0, 2) + ":" + kept.substring (2, 4) + ":" + kept.substring (4, 6) + ":" + kept.substring (6, 8);
+    if (! hasSeparator && kept.size() == 8)
+        kept = kept.substr (0, 2) + ":" + kept.substr (2, 2) + ":" + kept.substr (4, 2) + ":" + kept.substr (6, 2);
 
-    return kept;
+    return juce::String (kept);
 }
 
 TimecodeFields parseTimecodeFields (const juce::String& text)

@@ -57,8 +57,9 @@ void click (juce::Button& button)
 class PreferencesTest : public ::testing::Test
 {
 protected:
+    // Unique per process: ctest runs the cases side by side.
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("vellumar-preferences", {}, false);
+                          .getChildFile ("vellumar-preferences-" + juce::Uuid().toString());
     juce::File file = root.getChildFile ("Vellumar.settings");
     std::optional<ScopedSettingsFile> settings;
     juce::Array<juce::KeyPress> reported;

@@ -11,8 +11,9 @@ namespace
 class SettingsTest : public ::testing::Test
 {
 protected:
+    // Unique per process: ctest runs the cases side by side.
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("vellumar-settings", {}, false);
+                          .getChildFile ("vellumar-settings-" + juce::Uuid().toString());
     juce::File file = root.getChildFile ("Orsolin").getChildFile ("Vellumar.settings");
 
     void TearDown() override { root.deleteRecursively(); }

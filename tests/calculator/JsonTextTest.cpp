@@ -119,6 +119,34 @@ TEST (JsonText, GuardedParseRefusesNumbersTooLongForTheParser)
     }
 }
 
+// Other JSON writers escape characters beyond U+FFFF as surrogate pairs; they
+// must come back as the one character, and unpaired halves (no characters at
+// all) as U+FFFD, so that writing the value again gives valid UTF-8.
+TEST (JsonText, GuardedParseJoinsEscapedSurrogatePairs)
+{
+    const auto note = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb5"); // U+1F3B5
+    const auto replacement = juce::String::fromUTF8 ("\xef\xbf\xbd");
+
+    juce::var parsed;
+    ASSERT_TRUE (parseJsonGuarded ("{\"a\": \"x\\ud83c\\udfb5y\", \"b\": [\"\\ud83c\", \"\\udfb5\\u00e9\"],"
+                                   " \"c\": {\"d\\ud83c\\udfb5\": \"\\udfb5\\ud83c\"}}",
+                                   parsed));
+    EXPECT_EQ (parsed["a"].toString(), "x" + note + "y");
+    EXPECT_EQ (parsed["b"][0].toString(), replacement);
+    EXPECT_EQ (parsed["b"][1].toString(), replacement + juce::String::fromUTF8 ("\xc3\xa9"));
+
+    auto* inner = parsed["c"].getDynamicObject();
+    ASSERT_NE (inner, nullptr);
+    ASSERT_EQ (inner->getProperties().size(), 1);
+    EXPECT_EQ (inner->getProperties().getName (0).toString(), "d" + note);
+    EXPECT_EQ (inner->getProperties().getValueAt (0).toString(), replacement + replacement);
+
+    const auto written = toJsonText (parsed, JsonLayout::singleLine);
+    for (auto p = written.getCharPointer(); ! p.isEmpty(); ++p)
+        EXPECT_FALSE (*p >= 0xd800 && *p <= 0xdfff) << written;
+    EXPECT_TRUE (written.contains ("\"x" + note + "y\""));
+}
+
 TEST (JsonText, FindsNonFiniteNumbersAnywhere)
 {
     juce::var parsed;

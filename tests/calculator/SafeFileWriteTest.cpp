@@ -11,8 +11,9 @@ namespace
 class SafeFileWriteTest : public ::testing::Test
 {
 protected:
+    // Unique per process: ctest runs the cases side by side.
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("vellumar-safe-write", {}, false);
+                          .getChildFile ("vellumar-safe-write-" + juce::Uuid().toString());
 
     void TearDown() override
     {

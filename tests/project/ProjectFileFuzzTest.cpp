@@ -1,0 +1,211 @@
+#include "ProjectFixtures.h"
+
+#include "calculator/JsonHelpers.h"
+#include "calculator/JsonText.h"
+#include "project/ProjectFileStore.h"
+#include "project/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+namespace vellumar
+{
+namespace
+{
+// Mutates a valid project file in many ways, byte by byte and value by value,
+// with a fixed seed. Loading must never crash or hang, every refusal must say
+// why, and every project that loads must save and load back equal.
+class ProjectFileFuzzer
+{
+public:
+    explicit ProjectFileFuzzer (std::uint32_t seed) : random (seed) {}
+
+    std::string mutate (const std::string& text)
+    {
+        if (pick (3) == 0)
+            return mutateValues (text);
+
+        auto result = text;
+        const auto rounds = 1 + pick (3);
+        for (size_t i = 0; i < rounds && ! result.empty(); ++i)
+            mutateBytes (result);
+        return result;
+    }
+
+private:
+    size_t pick (size_t count) { return std::uniform_int_distribution<size_t> (0, count - 1) (random); }
+
+    const char* token()
+    {
+        static const char* tokens[] = { "null", "1e999", "-1e999", "-1", "0", "2.5", "1.0", "2147483648",
+                                        "99999999999999999999", "true", "false", "{}", "[]", "\"\"", "\"   \"",
+                                        "\"x\"", "\"2024-02-30\"", "\"2024-03-02\"", "\"\\u0000\"", "\"\\ud800\"",
+                                        "\"\\u00e9\\n\"", "[[[[[[", "]]]", "{\"a\":", ",", ":", "\"" };
+        return tokens[pick (std::size (tokens))];
+    }
+
+    void mutateBytes (std::string& text)
+    {
+        static const char alphabet[] = "{}[]\",:\\ 0123456789eE.-+tfnu\x80\xc3\xa9\xff\x01\t\n";
+        const auto at = pick (text.size());
+
+        switch (pick (6))
+        {
+            case 0: text[at] = alphabet[pick (sizeof (alphabet) - 1)]; break;
+            case 1: text.erase (at, 1 + pick (24)); break;
+            case 2: text.insert (at, text.substr (pick (text.size()), 1 + pick (64))); break;
+            case 3: text.insert (at, token()); break;
+            case 4: text.resize (at); break;
+            default:
+            {
+                // Replace the value after a random key with another token.
+                const auto colon = text.find (": ", at);
+                if (colon == std::string::npos)
+                    break;
+                const auto end = text.find_first_of (",}]", colon + 2);
+                text.replace (colon + 2, end == std::string::npos ? std::string::npos : end - colon - 2, token());
+                break;
+            }
+        }
+    }
+
+    juce::var randomValue()
+    {
+        switch (pick (10))
+        {
+            case 0: return {};
+            case 1: return (int) std::uniform_int_distribution<int> (-3, 3) (random);
+            case 2: return std::uniform_real_distribution<double> (-1.0e7, 1.0e7) (random);
+            case 3: return pick (2) == 0;
+            case 4: return makeJsonObject();
+            case 5: return juce::Array<juce::var> { 1, "a" };
+            case 6: return juce::String::fromUTF8 ("Ünïcødé \"q\" \\ \n ✓");
+            case 7: return "  ";
+            case 8: return "2024-03-0" + juce::String (1 + (int) pick (9));
+            default: return (juce::int64) 1 << 40;
+        }
+    }
+
+    // Every object and array below the root, so that one can be changed.
+    static void collectContainers (const juce::var& value, juce::Array<juce::var>& found)
+    {
+        if (auto* array = value.getArray())
+        {
+            found.add (value);
+            for (const auto& element : *array)
+                collectContainers (element, found);
+        }
+        else if (auto* object = value.getDynamicObject())
+        {
+            found.add (value);
+            for (const auto& property : object->getProperties())
+                collectContainers (property.value, found);
+        }
+    }
+
+    std::string mutateValues (const std::string& text)
+    {
+        const auto document = juce::JSON::parse (juce::String::fromUTF8 (text.c_str()));
+        juce::Array<juce::var> containers;
+        collectContainers (document, containers);
+        if (containers.isEmpty())
+            return text;
+
+        for (size_t round = 0, rounds = 1 + pick (2); round < rounds; ++round)
+        {
+            const auto& container = containers.getReference ((int) pick ((size_t) containers.size()));
+            if (auto* object = container.getDynamicObject())
+            {
+                auto& properties = object->getProperties();
+                if (properties.isEmpty())
+                    continue;
+                const auto name = properties.getName ((int) pick ((size_t) properties.size()));
+                if (pick (4) == 0)
+                    object->removeProperty (name);
+                else
+                    object->setProperty (name, randomValue());
+            }
+            else if (auto* array = container.getArray())
+            {
+                if (array->isEmpty() || pick (4) == 0)
+                    array->add (randomValue());
+                else if (pick (3) == 0)
+                    array->remove ((int) pick ((size_t) array->size()));
+                else
+                    array->set ((int) pick ((size_t) array->size()), randomValue());
+            }
+        }
+        return toJsonText (document, JsonLayout::singleLine).toStdString();
+    }
+
+    std::mt19937 random;
+};
+
+TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int maxCases = 6000;
+    const auto timeBudget = std::chrono::seconds (4);
+
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                            .getNonexistentChildFile ("vellumar-fuzz", "", false);
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+    const auto loadTarget = folder.getChildFile ("mutated.vellumar");
+    const auto saveTarget = folder.getChildFile ("saved.vellumar");
+
+    const auto base = projectToJsonText (test::makeFullProject()).toStdString();
+    ProjectFileFuzzer fuzzer (0x5eed1234u);
+
+    int cases = 0;
+    int validLoads = 0;
+    const auto start = Clock::now();
+    while (cases < maxCases && Clock::now() - start < timeBudget)
+    {
+        const auto mutated = fuzzer.mutate (base);
+        ++cases;
+
+        const auto caseStart = Clock::now();
+        // Decoded as a file load decodes it: invalid UTF-8 as Windows-1252.
+        const auto text = juce::String::createStringFromData (mutated.data(), (int) mutated.size());
+        ProjectData loaded;
+        std::vector<std::string> messages;
+        const bool ok = parseProjectJson (text, loaded, messages);
+        ASSERT_LT (Clock::now() - caseStart, std::chrono::seconds (1)) << mutated;
+
+        if (! ok)
+        {
+            ASSERT_FALSE (messages.empty()) << mutated;
+            // Every few refusals also go through the file store.
+            if (cases % 8 == 0)
+            {
+                ASSERT_TRUE (loadTarget.replaceWithData (mutated.data(), mutated.size()));
+                const auto fromFile = loadProjectFile (loadTarget);
+                ASSERT_FALSE (fromFile.result.isOk()) << mutated;
+                ASSERT_FALSE (fromFile.result.message.empty());
+                ASSERT_FALSE (fromFile.result.details.empty());
+            }
+            continue;
+        }
+
+        ++validLoads;
+        const auto saved = saveProjectFile (loaded, saveTarget);
+        ASSERT_TRUE (saved.isOk()) << saved.message << " " << (saved.details.empty() ? "" : saved.details[0])
+                                   << "\n" << mutated;
+        const auto reloaded = loadProjectFile (saveTarget);
+        ASSERT_TRUE (reloaded.result.isOk()) << mutated;
+        ASSERT_TRUE (test::projectsEqual (loaded, reloaded.project)) << mutated;
+    }
+
+    folder.deleteRecursively();
+    RecordProperty ("cases", cases);
+    RecordProperty ("validLoads", validLoads);
+
+    // A run that never reached the round trip would prove little.
+    EXPECT_GT (cases, 500);
+    EXPECT_GT (validLoads, 50);
+    EXPECT_GT (cases - validLoads, 50);
+}
+} // namespace
+} // namespace vellumar

@@ -1,0 +1,289 @@
+#include "ProjectFixtures.h"
+
+#include "project/ProjectFileStore.h"
+#include "project/ProjectJson.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace vellumar
+{
+namespace
+{
+using Messages = std::vector<std::string>;
+
+std::string pathOf (const juce::File& file)
+{
+    return file.getFullPathName().toStdString();
+}
+
+class ProjectFileStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getNonexistentChildFile ("vellumar-store-test", "", false);
+        ASSERT_TRUE (folder.createDirectory().wasOk());
+    }
+
+    void TearDown() override
+    {
+        folder.setReadOnly (false, true);
+        folder.deleteRecursively();
+    }
+
+    // Everything in the folder, by name, so that a left-over temporary file
+    // shows up.
+    juce::StringArray namesInFolder (const juce::File& dir) const
+    {
+        juce::StringArray names;
+        for (const auto& entry : dir.findChildFiles (juce::File::findFilesAndDirectories, false))
+            names.add (entry.getFileName());
+        names.sort (false);
+        return names;
+    }
+
+    juce::File writeFile (const juce::String& name, const juce::String& text)
+    {
+        auto file = folder.getChildFile (name);
+        file.replaceWithText (text, false, false, "\n");
+        return file;
+    }
+
+    juce::File writeProjectText (const juce::String& text)
+    {
+        return writeFile ("doc.vellumar", text);
+    }
+
+    juce::File folder;
+};
+
+TEST_F (ProjectFileStoreTest, SavedProjectLoadsEqualAndTwiceTheSame)
+{
+    const auto project = test::makeFullProject();
+    const auto file = folder.getChildFile ("new/sub/score.vellumar");
+
+    const auto saved = saveProjectFile (project, file);
+    ASSERT_TRUE (saved.isOk()) << saved.message;
+    EXPECT_TRUE (saved.message.empty());
+    EXPECT_TRUE (saved.details.empty());
+    EXPECT_EQ (file.loadFileAsString(), projectToJsonText (project));
+    EXPECT_EQ (namesInFolder (file.getParentDirectory()), juce::StringArray { "score.vellumar" });
+
+    const auto first = loadProjectFile (file);
+    const auto second = loadProjectFile (file);
+    ASSERT_TRUE (first.result.isOk()) << first.result.message;
+    EXPECT_TRUE (first.result.message.empty());
+    EXPECT_TRUE (first.result.details.empty());
+    EXPECT_TRUE (test::projectsEqual (first.project, project));
+    EXPECT_TRUE (test::projectsEqual (first.project, second.project));
+}
+
+TEST_F (ProjectFileStoreTest, ExtensionLetterCaseIsIgnored)
+{
+    const auto file = folder.getChildFile ("LOUD.VELLUMAR");
+    ASSERT_TRUE (saveProjectFile (test::makeFullProject(), file).isOk());
+    EXPECT_TRUE (loadProjectFile (file).result.isOk());
+}
+
+TEST_F (ProjectFileStoreTest, SaveRefusesBeforeWriting)
+{
+    const auto noPath = saveProjectFile (test::makeFullProject(), juce::File());
+    EXPECT_EQ (noPath.code, 8);
+    EXPECT_EQ (noPath.message, "No project file path was provided.");
+    EXPECT_TRUE (noPath.details.empty());
+
+    const auto json = folder.getChildFile ("score.json");
+    const auto wrongExtension = saveProjectFile (test::makeFullProject(), json);
+    EXPECT_EQ (wrongExtension.code, 2);
+    EXPECT_EQ (wrongExtension.message, "Project file must use the .vellumar extension.");
+    EXPECT_EQ (wrongExtension.details, Messages { pathOf (json) });
+
+    const auto blocker = writeFile ("blocker", "a file where a folder should be");
+    const auto underFile = blocker.getChildFile ("x/score.vellumar");
+    const auto noFolder = saveProjectFile (test::makeFullProject(), underFile);
+    EXPECT_EQ (noFolder.code, 7);
+    EXPECT_EQ (noFolder.message, "Project file directory could not be created.");
+    EXPECT_EQ (noFolder.details, Messages { pathOf (underFile.getParentDirectory()) });
+
+    auto project = test::makeFullProject();
+    project.info.director = "";
+    const auto target = folder.getChildFile ("created/score.vellumar");
+    const auto invalid = saveProjectFile (project, target);
+    EXPECT_EQ (invalid.code, 5);
+    EXPECT_EQ (invalid.message, "Project data is not valid for saving.");
+    EXPECT_EQ (invalid.details, Messages { "Director is required." });
+    EXPECT_TRUE (target.getParentDirectory().isDirectory());
+    EXPECT_TRUE (namesInFolder (target.getParentDirectory()).isEmpty());
+}
+
+TEST_F (ProjectFileStoreTest, FailedReadBackLeavesTargetUntouched)
+{
+    // The data check accepts both projects; only the document check of the
+    // written file refuses them.
+    auto noCues = test::makeFullProject();
+    noCues.cues.clear();
+    noCues.scheduleAssignments.clear();
+
+    auto blankName = test::makeFullProject();
+    blankName.info.projectName = "   ";
+
+    const struct
+    {
+        ProjectData project;
+        std::string detail;
+    } cases[] = {
+        { noCues, "project.cues must contain at least one cue." },
+        { blankName, "project.info.projectName is required and must be a non-empty string." },
+    };
+
+    const auto target = writeFile ("score.vellumar", "previous content\r\nkept byte for byte");
+    juce::MemoryBlock before;
+    ASSERT_TRUE (target.loadFileAsData (before));
+
+    for (const auto& c : cases)
+    {
+        const auto result = saveProjectFile (c.project, target);
+        EXPECT_EQ (result.code, 5);
+        EXPECT_EQ (result.message, "Temporary project file failed validation after writing.");
+        EXPECT_EQ (result.details, Messages { c.detail });
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (target.loadFileAsData (after));
+        EXPECT_EQ (after, before);
+        EXPECT_EQ (namesInFolder (folder), juce::StringArray { "score.vellumar" });
+    }
+}
+
+TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
+{
+    const auto readOnly = writeFile ("locked.vellumar", "old");
+    ASSERT_TRUE (readOnly.setReadOnly (true));
+    const auto locked = saveProjectFile (test::makeFullProject(), readOnly);
+    EXPECT_EQ (locked.code, 7);
+    EXPECT_EQ (locked.message, "Project file could not be safely replaced.");
+    EXPECT_EQ (locked.details, Messages { pathOf (readOnly) });
+    EXPECT_EQ (readOnly.loadFileAsString(), "old");
+
+    const auto directory = folder.getChildFile ("folder.vellumar");
+    ASSERT_TRUE (directory.createDirectory().wasOk());
+    const auto onFolder = saveProjectFile (test::makeFullProject(), directory);
+    EXPECT_EQ (onFolder.code, 7);
+    EXPECT_EQ (onFolder.details, Messages { pathOf (directory) });
+    EXPECT_TRUE (directory.isDirectory());
+
+    EXPECT_EQ (namesInFolder (folder), (juce::StringArray { "folder.vellumar", "locked.vellumar" }));
+}
+
+TEST_F (ProjectFileStoreTest, SavingReplacesAnExistingProject)
+{
+    const auto target = folder.getChildFile ("score.vellumar");
+    auto project = test::makeFullProject();
+    ASSERT_TRUE (saveProjectFile (project, target).isOk());
+
+    project.info.projectName = "Renamed";
+    ASSERT_TRUE (saveProjectFile (project, target).isOk());
+    EXPECT_EQ (loadProjectFile (target).project.info.projectName, "Renamed");
+    EXPECT_EQ (namesInFolder (folder), juce::StringArray { "score.vellumar" });
+}
+
+TEST_F (ProjectFileStoreTest, LoadFileLevelFailures)
+{
+    const auto missing = folder.getChildFile ("missing.vellumar");
+    const auto directory = folder.getChildFile ("dir.vellumar");
+    ASSERT_TRUE (directory.createDirectory().wasOk());
+    const auto pipe = folder.getChildFile ("pipe.vellumar");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto json = writeFile ("valid.json", projectToJsonText (test::makeFullProject()));
+    const auto empty = writeFile ("empty.vellumar", "");
+
+    const struct
+    {
+        juce::File file;
+        int code;
+        const char* message;
+    } cases[] = {
+        { missing, 1, "Project file was not found." },
+        { directory, 1, "Project file was not found." },
+        { pipe, 1, "Project file was not found." },
+        { json, 2, "Project file must use the .vellumar extension." },
+        { empty, 6, "Project file could not be read or is empty." },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto loaded = loadProjectFile (c.file);
+        EXPECT_EQ (loaded.result.code, c.code) << c.file.getFileName();
+        EXPECT_EQ (loaded.result.message, c.message);
+        EXPECT_EQ (loaded.result.details, Messages { pathOf (c.file) });
+        EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
+    }
+
+    const auto noPath = loadProjectFile (juce::File());
+    EXPECT_EQ (noPath.result.code, 1);
+    EXPECT_EQ (noPath.result.details, Messages { "" });
+}
+
+TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
+{
+    auto project = test::makeFullProject();
+    project.cues[1].durationSeconds = 75.5;
+    const auto valid = projectToJsonText (project);
+    const auto versionTwo = valid.replace ("\"formatVersion\": 1", "\"formatVersion\": 2");
+    const auto versionText = valid.replace ("\"formatVersion\": 1", "\"formatVersion\": \"1\"");
+    const auto otherFormat = valid.replace ("\"com.orsolin.vellumar.project\"", "\"x\"")
+                                 .replace ("\"director\": \"Zo", "\"director\": 1, \"x\": \"");
+    const auto infinite = valid.replace ("\"durationSeconds\": 75.5", "\"durationSeconds\": 1e999");
+    const auto deep = juce::String::repeatedString ("[", 100000);
+
+    const struct
+    {
+        juce::String text;
+        int code;
+        Messages details;
+    } cases[] = {
+        { "not json at all", 5, { "JSON could not be parsed." } },
+        { deep, 5, { "JSON could not be parsed." } },
+        { versionTwo, 4, { "No migration path exists for this formatVersion." } },
+        { versionText, 4, { "No migration path exists for this formatVersion." } },
+        { otherFormat, 3, { "Document format is not supported.",
+                            "project.info.director is required and must be a non-empty string." } },
+        { infinite, 5, { "project.cues[1].durationSeconds must be a finite number." } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto loaded = loadProjectFile (writeProjectText (c.text));
+        EXPECT_EQ (loaded.result.code, c.code) << c.text.substring (0, 60);
+        EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
+        EXPECT_EQ (loaded.result.details, c.details);
+        EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
+    }
+}
+
+TEST (ProjectLoadClassification, SearchesEveryMessageInOrderOfPrecedence)
+{
+    EXPECT_EQ (classifyProjectLoadFailure ({ "Document format is not supported.", "Document formatVersion is not supported." }), 4);
+    EXPECT_EQ (classifyProjectLoadFailure ({ "No migration path exists for this formatVersion." }), 4);
+    EXPECT_EQ (classifyProjectLoadFailure ({ "x", "Document format is not supported." }), 3);
+    EXPECT_EQ (classifyProjectLoadFailure ({ "Cue ID 'my formatVersion' is duplicated." }), 4);
+    EXPECT_EQ (classifyProjectLoadFailure ({ "JSON could not be parsed." }), 5);
+    EXPECT_EQ (classifyProjectLoadFailure ({}), 5);
+}
+
+TEST (ProjectSaveValidation, WrapsTheDataCheck)
+{
+    EXPECT_TRUE (validateProjectForSaving (test::makeFullProject()).isOk());
+
+    auto project = test::makeFullProject();
+    project.info.composer = "";
+    project.info.reels = 0;
+    const auto result = validateProjectForSaving (project);
+    EXPECT_EQ (result.code, 5);
+    EXPECT_EQ (result.message, "Project data is not valid for saving.");
+    EXPECT_EQ (result.details, (Messages { "Composer is required.", "Project reels must be at least 1." }));
+}
+} // namespace
+} // namespace vellumar
