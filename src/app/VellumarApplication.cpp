@@ -4,6 +4,7 @@
 #include "app/ApplicationMenu.h"
 #include "app/CommandLineSwitch.h"
 #include "app/MainWindow.h"
+#include "app/StressExportSmokeTest.h"
 #include "theme/EmbeddedFonts.h"
 #include "ui/calculator/MainComponent.h"
 
@@ -39,7 +40,7 @@ void VellumarApplication::initialise (const juce::String&)
 
     if (hasStressExportSmokeSwitch (getCommandLineParameterArray()))
     {
-        quit(); // PENDING smoke test
+        runStressExportSmokeTest();
         return;
     }
 
@@ -57,9 +58,22 @@ void VellumarApplication::anotherInstanceStarted (const juce::String&)
 {
 }
 
+void routeQuitRequest (juce::Component* windowContent, std::function<void()> quit)
+{
+    if (auto* content = dynamic_cast<MainComponent*> (windowContent))
+    {
+        content->getProjectScreen().confirmUnsavedChanges (std::move (quit), closingQuestion(), content);
+        return;
+    }
+
+    if (quit)
+        quit();
+}
+
 void VellumarApplication::systemRequestedQuit()
 {
-    quit();
+    routeQuitRequest (mainWindow != nullptr ? mainWindow->getContentComponent() : nullptr,
+                      [] { juce::JUCEApplicationBase::quit(); });
 }
 
 juce::StringArray VellumarApplication::getMenuBarNames()

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 
 namespace vellumar
@@ -51,4 +52,9 @@ private:
 };
 
 juce::JUCEApplicationBase* createApplication();
+
+// Where every quit request goes. When the window's content is the main
+// component, its Project screen asks about unsaved changes first and runs quit
+// only when the user saved or chose not to; any other content quits at once.
+void routeQuitRequest (juce::Component* windowContent, std::function<void()> quit);
 } // namespace vellumar

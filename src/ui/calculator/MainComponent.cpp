@@ -91,6 +91,7 @@ MainComponent::MainComponent() : MainComponent (Platform {})
 
 MainComponent::MainComponent (Platform platformToUse)
     : platform (withDefaults (std::move (platformToUse))),
+      projectScreen (projectModel, platform.chooseSaveFile),
       saveToast (platform.clock)
 {
     setLookAndFeel (&lookAndFeel);
@@ -144,6 +145,9 @@ MainComponent::MainComponent (Platform platformToUse)
         updateHeader();
     };
 
+    projectScreen.onProjectSaved = [this] { showSaveToast(); };
+    addAndMakeVisible (projectScreen);
+
     addChildComponent (guideOverlay);
     addChildComponent (saveToast);
     guideOverlay.onOpenUserManual = [this] { openUserManual(); };
@@ -159,6 +163,7 @@ MainComponent::MainComponent (Platform platformToUse)
 MainComponent::~MainComponent()
 {
     stopTimer();
+    projectScreen.onProjectSaved = nullptr;
 
     for (auto* button : { &calculatorModeButton, &projectModeButton, &guideButton, &guideModeTabButton, &guideWorkflowsTabButton })
         button->setLookAndFeel (nullptr);
@@ -189,6 +194,9 @@ void MainComponent::setAppMode (AppMode mode)
 
     appMode = mode;
 
+    if (mode == AppMode::project)
+        projectScreen.refreshFromModel();
+
     if (guideOverlay.isVisible() || guideOpening)
         guideOverlay.setAppMode (mode);
 
@@ -200,6 +208,7 @@ void MainComponent::setAppMode (AppMode mode)
 
 void MainComponent::updateControlVisibility()
 {
+    projectScreen.setVisible (appMode == AppMode::project);
 }
 
 void MainComponent::updateHeader()
@@ -283,9 +292,35 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
     const auto modifiers = key.getModifiers();
 
-    if (modifiers.isCommandDown() && key.getKeyCode() == ',')
+    if (! modifiers.isCommandDown())
+        return false;
+
+    const auto code = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
+
+    if (code == 's')
+    {
+        projectScreen.saveProject ({});
+        return true;
+    }
+
+    if (code == ',')
     {
         showPreferencesDialog();
+        return true;
+    }
+
+    if (code == 'z')
+    {
+        const auto stepped = modifiers.isShiftDown() ? projectModel.redo() : projectModel.undo();
+
+        if (stepped)
+        {
+            projectModel.markModified();
+            projectScreen.refreshFromModel();
+            updateHeader();
+            repaint();
+        }
+
         return true;
     }
 
@@ -352,6 +387,7 @@ void MainComponent::resized()
     guideCaption.setBounds (layout.guideCaption);
     guideModeTabButton.setBounds (layout.guideModeTabButton);
     guideWorkflowsTabButton.setBounds (layout.guideWorkflowsTabButton);
+    projectScreen.setBounds (layout.projectScreen);
 
     pushGuideTargets();
     updateGuideOverlayBounds();
@@ -365,6 +401,7 @@ void MainComponent::pushGuideTargets()
         calculatorTargets[i] = toOverlayBounds (0, 0, guideOverlayTop, layout.calculatorGuideTargets[i]);
 
     guideOverlay.setCalculatorTargets (calculatorTargets);
+    guideOverlay.setProjectTargets (projectScreen.getGuideTargetBounds(), projectScreen.getPosition(), guideOverlayTop);
 }
 
 void MainComponent::layoutTitle()

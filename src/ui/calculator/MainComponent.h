@@ -4,7 +4,9 @@
 #include "app/GuideOverlayComponent.h"
 #include "app/SaveToastComponent.h"
 #include "theme/AppLookAndFeel.h"
+#include "project/ProjectModel.h"
 #include "ui/calculator/MainLayout.h"
+#include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,7 +15,8 @@
 namespace vellumar
 {
 // The window's content: the header, the Calculator and Project screens, the
-// guide overlay that slides over them and the "SAVED" toast.
+// guide overlay that slides over them and the "SAVED" toast. It owns the open
+// project, which the Project screen works on.
 class MainComponent : public juce::Component, public juce::Timer
 {
 public:
@@ -25,6 +28,8 @@ public:
         std::function<double()> clock;
         // Opens an address in the default browser and says whether that worked.
         std::function<bool (const juce::URL&)> launchUrl;
+        // The Project screen's Save As dialog; the native one by default.
+        ProjectModeComponent::SaveFileChooser chooseSaveFile;
     };
 
     MainComponent();
@@ -60,6 +65,8 @@ public:
     float getGuideSlideFraction() const noexcept { return guideSlideFraction; }
     bool isGuideOpening() const noexcept { return guideOpening; }
 
+    ProjectModel& getProjectModel() noexcept { return projectModel; }
+    ProjectModeComponent& getProjectScreen() noexcept { return projectScreen; }
     GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
     SaveToastComponent& getSaveToast() noexcept { return saveToast; }
     juce::TextButton& getCalculatorModeButton() noexcept { return calculatorModeButton; }
@@ -83,6 +90,7 @@ private:
 
     Platform platform;
     AppMode appMode = AppMode::calculator;
+    ProjectModel projectModel;
     theme::AppLookAndFeel lookAndFeel;
     juce::TooltipWindow tooltipWindow { this, 700 };
     juce::Typeface::Ptr sansTypeface;
@@ -94,6 +102,7 @@ private:
     juce::Label guideCaption;
     juce::TextButton guideModeTabButton { "Calculator" };
     juce::TextButton guideWorkflowsTabButton { "Workflows" };
+    ProjectModeComponent projectScreen;
     GuideOverlayComponent guideOverlay;
     SaveToastComponent saveToast;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };

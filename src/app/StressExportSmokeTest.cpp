@@ -1,0 +1,99 @@
+#include "app/StressExportSmokeTest.h"
+
+#include "app/SystemTemporaryFolder.h"
+#include "export/CueSheetWorkbook.h"
+#include "export/ExportDetails.h"
+#include "export/ProjectCueList.h"
+#include "export/report/ProjectReport.h"
+#include "project/ProjectFileStore.h"
+#include "project/StressTestCheck.h"
+#include "project/StressTestProject.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+
+namespace vellumar
+{
+juce::File getStressExportOutputFolder()
+{
+    return getSystemTemporaryFolder().getChildFile (stressExportFiles::folderName);
+}
+
+OperationResult runStressExportSteps (const juce::File& outputFolder)
+{
+    const auto project = buildStressTestProject();
+
+    // A folder that cannot be made shows up as the first writer's own failure.
+    (void) outputFolder.createDirectory();
+
+    if (auto checked = checkStressTestProject (project); ! checked.isOk())
+        return checked;
+
+    ExportDetails details;
+    details.composer = juce::String::fromUTF8 (project.info.composer.c_str());
+    details.director = juce::String::fromUTF8 (project.info.director.c_str());
+    details.producer = "QA Producer";
+    details.darkMode = true;
+
+    if (auto written = exportProjectReportPdf (project, details, outputFolder.getChildFile (stressExportFiles::report));
+        ! written.isOk())
+        return written;
+
+    if (auto written = exportProjectCueList (project, outputFolder.getChildFile (stressExportFiles::cueList));
+        ! written.isOk())
+        return written;
+
+    if (auto written = exportCueSheetWorkbook (project, details, outputFolder.getChildFile (stressExportFiles::cueSheet));
+        ! written.isOk())
+        return written;
+
+    const auto projectFile = outputFolder.getChildFile (stressExportFiles::project);
+
+    if (auto saved = saveProjectFile (project, projectFile); ! saved.isOk())
+        return saved;
+
+    auto reopened = loadProjectFile (projectFile);
+    if (! reopened.result.isOk())
+        return std::move (reopened.result);
+
+    return checkStressTestProject (reopened.project);
+}
+
+juce::String makeStressTestStatusText (const OperationResult& result)
+{
+    return juce::String (result.isOk() ? "PASS\n" : "FAIL\n") + juce::String::fromUTF8 (result.message.c_str());
+}
+
+bool writeStressTestStatus (const juce::File& statusFile, const juce::String& text)
+{
+    return statusFile.replaceWithText (text, false, false, "\r\n");
+}
+
+OperationResult runStressExportSmokeTestIn (const juce::File& outputFolder,
+                                            std::ostream& verdictStream,
+                                            const StressTestStatusWriter& writeStatus)
+{
+    const auto statusFile = outputFolder.getChildFile (stressExportFiles::status);
+    (void) statusFile.deleteFile();
+
+    auto result = runStressExportSteps (outputFolder);
+    const auto written = writeStatus (statusFile, makeStressTestStatusText (result));
+
+    const auto message = juce::String::fromUTF8 (result.message.c_str()).replaceCharacters ("\r\n", "  ").trim();
+    verdictStream << "Vellumar2 stress-export smoke test: "
+                  << (result.isOk() ? juce::String ("PASS") : "FAIL: " + message) << " ("
+                  << outputFolder.getFullPathName() << ")" << std::endl;
+
+    if (! written)
+        verdictStream << "Could not write the status file " << statusFile.getFullPathName() << "." << std::endl;
+
+    return result;
+}
+
+void runStressExportSmokeTest()
+{
+    (void) runStressExportSmokeTestIn (getStressExportOutputFolder(), std::cerr);
+    juce::JUCEApplicationBase::quit();
+}
+} // namespace vellumar
