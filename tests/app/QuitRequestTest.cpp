@@ -1,0 +1,169 @@
+#include "app/ApplicationMenu.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/VellumarApplication.h"
+#include "project/StressTestProject.h"
+#include "ui/calculator/MainComponent.h"
+#include "support/ModalWindows.h"
+#include "support/X11Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vellumar
+{
+namespace
+{
+using test::currentAlert;
+
+class QuitRequestTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ignoreX11Errors();
+        root.deleteRecursively();
+        ASSERT_TRUE (root.createDirectory());
+        settings.emplace (root.getChildFile ("Vellumar.settings"));
+        main = std::make_unique<MainComponent> (MainComponent::Platform {
+            {}, {}, [this] (const juce::File&, std::function<void (const juce::File&)> onChosen) {
+                onChosen (root.getChildFile ("Chosen"));
+            } });
+        main->getProjectModel().resetToNewProject (buildStressTestProject());
+    }
+
+    void TearDown() override
+    {
+        while (test::dismissModal())
+        {
+        }
+        main.reset();
+        settings.reset();
+        root.deleteRecursively();
+    }
+
+    void requestQuit()
+    {
+        routeQuitRequest (main.get(), [this] { ++quits; });
+    }
+
+    void answer (const char* button)
+    {
+        auto* alert = currentAlert();
+        ASSERT_NE (alert, nullptr);
+        juce::Component::SafePointer<juce::Component> safe (alert);
+        alert->triggerButtonClick (button);
+        ASSERT_TRUE (test::dispatchUntil ([&] { return safe == nullptr; }));
+    }
+
+    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("vellumar-quit-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    std::optional<ScopedSettingsFile> settings;
+    std::unique_ptr<MainComponent> main;
+    int quits = 0;
+};
+
+TEST_F (QuitRequestTest, OtherContentOrNoWindowQuitsAtOnce)
+{
+    routeQuitRequest (nullptr, [this] { ++quits; });
+    juce::Label other;
+    routeQuitRequest (&other, [this] { ++quits; });
+    EXPECT_EQ (quits, 2);
+    EXPECT_EQ (currentAlert(), nullptr);
+}
+
+TEST_F (QuitRequestTest, NoUnsavedChangesQuitsWithoutAPrompt)
+{
+    requestQuit();
+    EXPECT_EQ (quits, 1);
+    EXPECT_EQ (currentAlert(), nullptr);
+}
+
+TEST_F (QuitRequestTest, UnsavedChangesAskBeforeClosing)
+{
+    main->getProjectModel().markModified();
+    requestQuit();
+
+    auto* alert = currentAlert();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_TRUE (test::alertMessage (*alert).endsWith (juce::String::fromUTF8 ("\n\nSave before closing Vellumar\xc2\xb2?")));
+    EXPECT_EQ (quits, 0);
+
+    answer ("Cancel");
+    EXPECT_EQ (quits, 0);
+    EXPECT_TRUE (main->getProjectModel().isModified());
+
+    requestQuit();
+    answer ("Don't Save");
+    EXPECT_EQ (quits, 1);
+    EXPECT_TRUE (main->getProjectModel().isModified());
+}
+
+TEST_F (QuitRequestTest, SaveThenQuitShowsTheToastAndQuitsOnce)
+{
+    main->getProjectModel().markModified();
+    requestQuit();
+    // A second close click or system quit while the prompt is open stacks nothing.
+    requestQuit();
+    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
+
+    answer ("Save");
+    EXPECT_EQ (quits, 1);
+    EXPECT_FALSE (main->getProjectModel().isModified());
+    EXPECT_EQ (main->getProjectModel().getProjectFile(), root.getChildFile ("Chosen.vellumar"));
+    EXPECT_TRUE (main->getSaveToast().isVisible());
+}
+
+TEST_F (QuitRequestTest, CtrlSSavesAndUndoMarksTheProjectModified)
+{
+    ASSERT_TRUE (main->getProjectModel().saveProjectToFile (root.getChildFile ("P.vellumar")).isOk());
+    main->getProjectModel().markModified();
+
+    EXPECT_TRUE (main->keyPressed (juce::KeyPress ('S', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_FALSE (main->getProjectModel().isModified());
+    EXPECT_TRUE (main->getSaveToast().isVisible());
+
+    // Nothing to undo: the key is still taken and nothing changes.
+    EXPECT_TRUE (main->keyPressed (juce::KeyPress ('z', juce::ModifierKeys::commandModifier, 0)));
+    EXPECT_FALSE (main->getProjectModel().isModified());
+    EXPECT_FALSE (main->keyPressed (juce::KeyPress ('z')));
+}
+
+TEST_F (QuitRequestTest, MainWindowCarriesTheMenuAndFitsTheDisplay)
+{
+    struct Menu : juce::MenuBarModel
+    {
+        juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
+        juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
+        void menuItemSelected (int, int) override {}
+    } menu;
+
+    MainWindow window ("Vellumar 2", &menu);
+
+    EXPECT_EQ (window.getName(), "Vellumar 2");
+    EXPECT_NE (dynamic_cast<MainComponent*> (window.getContentComponent()), nullptr);
+    auto* menuBar = dynamic_cast<juce::MenuBarComponent*> (window.getMenuBarComponent());
+    ASSERT_NE (menuBar, nullptr);
+    EXPECT_EQ (menuBar->getModel(), &menu);
+    EXPECT_TRUE (window.isUsingNativeTitleBar());
+    EXPECT_TRUE (window.isResizable());
+    EXPECT_TRUE (window.isVisible());
+
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window.getScreenBounds());
+    ASSERT_NE (display, nullptr);
+    const auto expected = computeMainWindowGeometry (1280, 860, display->userArea);
+    EXPECT_EQ (window.getWidth(), expected.width);
+    EXPECT_EQ (window.getHeight(), expected.height);
+    EXPECT_EQ (window.getConstrainer()->getMinimumWidth(), 1100);
+    EXPECT_EQ (window.getConstrainer()->getMinimumHeight(), expected.minimumHeight);
+    EXPECT_EQ (window.getConstrainer()->getMaximumWidth(), 1800);
+    EXPECT_EQ (window.getConstrainer()->getMaximumHeight(), 1600);
+
+    // Without a running application the close button asks no one, and the
+    // window never closes itself.
+    window.closeButtonPressed();
+    EXPECT_TRUE (window.isVisible());
+}
+} // namespace
+} // namespace vellumar
