@@ -1,5 +1,6 @@
 #include "ui/calculator/MainComponent.h"
 
+#include "app/BrowserLauncher.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
@@ -30,7 +31,7 @@ MainComponent::Platform withDefaults (MainComponent::Platform platform)
         platform.clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
     if (! platform.launchUrl)
-        platform.launchUrl = [] (const juce::URL& url) { return url.launchInDefaultBrowser(); };
+        platform.launchUrl = [] (const juce::URL& url) { return openInDefaultBrowser (url); };
 
     return platform;
 }

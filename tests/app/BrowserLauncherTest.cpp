@@ -1,0 +1,37 @@
+#include "app/BrowserLauncher.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumar
+{
+namespace
+{
+TEST (BrowserLauncher, FindsOnlyExecutableBrowsersOnTheSearchPath)
+{
+    const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                          .getChildFile ("vellumar-browser-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    const auto empty = root.getChildFile ("empty");
+    const auto plain = root.getChildFile ("plain");
+    const auto tools = root.getChildFile ("tools");
+    ASSERT_TRUE (empty.createDirectory() && plain.createDirectory() && tools.createDirectory());
+
+    // Present but not executable: it cannot be started.
+    ASSERT_TRUE (plain.getChildFile ("xdg-open").replaceWithText ("#!/bin/sh\n"));
+    const auto firefox = tools.getChildFile ("firefox");
+    ASSERT_TRUE (firefox.replaceWithText ("#!/bin/sh\n"));
+    ASSERT_TRUE (firefox.setExecutePermission (true));
+
+    EXPECT_EQ (findBrowserProgram (""), juce::File());
+    EXPECT_EQ (findBrowserProgram (empty.getFullPathName() + ":" + plain.getFullPathName()), juce::File());
+    EXPECT_EQ (findBrowserProgram ("relative/dir:" + plain.getFullPathName() + ":" + tools.getFullPathName()), firefox);
+
+    // xdg-open wins over a browser found earlier on the path.
+    const auto xdgOpen = root.getChildFile ("later").getChildFile ("xdg-open");
+    ASSERT_TRUE (xdgOpen.getParentDirectory().createDirectory() && xdgOpen.replaceWithText ("#!/bin/sh\n"));
+    ASSERT_TRUE (xdgOpen.setExecutePermission (true));
+    EXPECT_EQ (findBrowserProgram (tools.getFullPathName() + ":" + xdgOpen.getParentDirectory().getFullPathName()), xdgOpen);
+
+    root.deleteRecursively();
+}
+} // namespace
+} // namespace vellumar
