@@ -16,7 +16,7 @@ struct LayoutMetrics
     int calculationModeHeight = 80;
     int musicalParametersHeight = 86;
     int bottomBarHeight = 54;
-    int unnamed = 6;
+    int reserved = 6; // kept with the others; no row uses it
     int headerButtonOffset = 5;
     int captionHeight = 18;
     int fieldHeight = 38;
