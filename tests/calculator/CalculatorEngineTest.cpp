@@ -126,6 +126,8 @@ TEST (CalculatorEngine, DurationMode)
           { "Seconds: 0.000 s", "Total Quarter Notes: 0.00", "At 24 FPS" } },
         { "negative tempo clamps the timecode only", segmentOf (CalcMode::duration, 3.0, -120.0, 4, 4, 8, "24"),
           "00:00:00:00", { "Seconds: -16.000 s", "Total Quarter Notes: 32.00", "At 24 FPS" } },
+        { "negative tempo over no bars is no time, not minus zero", segmentOf (CalcMode::duration, 3.0, -120.0, 4, 4, 0, "24"),
+          "00:00:00:00", { "Seconds: 0.000 s", "Total Quarter Notes: 0.00", "At 24 FPS" } },
     });
 }
 
