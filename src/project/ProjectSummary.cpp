@@ -39,18 +39,8 @@ std::int32_t countWorkingDays (const ScheduleCalendar& calendar, const CalendarD
     if (! isValidDate (from) || ! isValidDate (to) || to < from)
         return 0;
 
-    // Counted from the span's length rather than day by day: a range may cover
-    // thousands of years. The list may hold repeats when it was stored
-    // directly, and a repeated date is still one day.
-    std::vector<CalendarDate> offDays;
-
-    for (const auto& date : calendar.nonWorkingDays)
-        if (isValidDate (date) && ! (date < from) && ! (to < date))
-            offDays.push_back (date);
-
-    std::sort (offDays.begin(), offDays.end());
-    offDays.erase (std::unique (offDays.begin(), offDays.end()), offDays.end());
-
+    // Counted from the span's length rather than day by day.
+    const auto offDays = calendar.nonWorkingDaysBetween (from, to);
     return daysBetween (from, to) + 1 - static_cast<std::int32_t> (offDays.size());
 }
 

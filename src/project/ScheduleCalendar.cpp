@@ -15,6 +15,26 @@ bool ScheduleCalendar::isNonWorkingDay (const CalendarDate& date) const noexcept
     return std::find (nonWorkingDays.begin(), nonWorkingDays.end(), date) != nonWorkingDays.end();
 }
 
+std::vector<CalendarDate> ScheduleCalendar::nonWorkingDaysBetween (const CalendarDate& first,
+                                                                   const CalendarDate& last) const
+{
+    std::vector<CalendarDate> found;
+
+    if (! isValidDate (first) || ! isValidDate (last) || last < first)
+        return found;
+
+    // Walks the list rather than the span's days: a span may cover thousands
+    // of years. An impossible listed date such as 30 February sorts inside a
+    // span but is none of its days.
+    for (const auto& date : nonWorkingDays)
+        if (isValidDate (date) && ! (date < first) && ! (last < date))
+            found.push_back (date);
+
+    std::sort (found.begin(), found.end());
+    found.erase (std::unique (found.begin(), found.end()), found.end());
+    return found;
+}
+
 void ScheduleCalendar::addNonWorkingDay (const CalendarDate& date)
 {
     if (! isValidDate (date) || isNonWorkingDay (date))

@@ -28,6 +28,13 @@ struct ScheduleCalendar
 
     bool isNonWorkingDay (const CalendarDate& date) const noexcept;
 
+    // The listed non-working days from `first` to `last`, both included:
+    // ascending, each once, valid dates only (the list may have been filled
+    // directly, unsorted or with repeats). Empty when either date is invalid
+    // or `last` is before `first`. Every question about the days off inside
+    // a span (counts, schedule checks, free runs) is answered from this.
+    std::vector<CalendarDate> nonWorkingDaysBetween (const CalendarDate& first, const CalendarDate& last) const;
+
     // Ignores invalid dates and dates already listed; keeps the list sorted.
     void addNonWorkingDay (const CalendarDate& date);
 

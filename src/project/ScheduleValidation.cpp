@@ -11,24 +11,6 @@ namespace
 {
 const char* const overlapMessage = "Schedule blocks for the same cue cannot overlap.";
 
-// The non-working days inside [first, last], ascending and each once. Walking
-// the calendar's list rather than every day of the block keeps a long block
-// cheap to check while the calendar tries positions during a drag; a listed
-// date that is not a valid date can never be inside a block.
-std::vector<CalendarDate> nonWorkingDaysWithin (const ScheduleCalendar& calendar,
-                                                const CalendarDate& first, const CalendarDate& last)
-{
-    std::vector<CalendarDate> found;
-
-    for (const auto& date : calendar.nonWorkingDays)
-        if (isValidDate (date) && ! (date < first) && ! (last < date))
-            found.push_back (date);
-
-    std::sort (found.begin(), found.end());
-    found.erase (std::unique (found.begin(), found.end()), found.end());
-    return found;
-}
-
 // Whether two blocks of one cue share a day. Blocks of different cues may
 // overlap. Every block has valid, ordered dates by the time this runs, so
 // sorting each cue's blocks by start finds an overlap in one pass.
@@ -84,7 +66,7 @@ std::vector<ScheduleIssue> validateScheduleAssignment (const ProjectModel& model
             addScheduleIssue (issues, ScheduleIssueKind::outsideProjectRange,
                               "Schedule assignment is outside the project date range.");
 
-        for (const auto& day : nonWorkingDaysWithin (calendar, block.startDate, block.endDate))
+        for (const auto& day : calendar.nonWorkingDaysBetween (block.startDate, block.endDate))
             addScheduleIssue (issues, ScheduleIssueKind::nonWorkingDay,
                               "Schedule assignment includes non-working day " + formatIsoDate (day) + ".");
     }

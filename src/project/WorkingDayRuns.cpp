@@ -50,22 +50,20 @@ bool isWorkingRun (const ScheduleCalendar& calendar, const CalendarDate& start, 
     if (count <= 0)
         return true;
 
-    // Walks the list rather than the run's days, so a long run costs no more
-    // than a short one. A listed date is a day of the run when its day number
-    // falls inside the run and it is that day's own date (not an impossible
-    // date such as 30 February that counts to the same number).
-    const std::int64_t first = daysSinceEpoch (addDays (start, 0));
-    const std::int64_t end = first + count;
+    // Only a valid date can be a listed day, so the run is looked at within
+    // the years a date can have; a run reaching past them is cut at their
+    // ends. Counting in 64 bits keeps a long run from wrapping.
+    const std::int64_t firstDay = daysSinceEpoch (start);
+    const std::int64_t lastDay = firstDay + count - 1;
+    const std::int64_t earliest = daysSinceEpoch ({ minimumCalendarYear, 1, 1 });
+    const std::int64_t latest = daysSinceEpoch ({ maximumCalendarYear, 12, 31 });
 
-    for (const auto& day : calendar.nonWorkingDays)
-    {
-        const std::int64_t number = daysSinceEpoch (day);
+    if (lastDay < earliest || firstDay > latest)
+        return true;
 
-        if (number >= first && number < end && dateFromDays (static_cast<std::int32_t> (number)) == day)
-            return false;
-    }
-
-    return true;
+    const auto first = dateFromDays (static_cast<std::int32_t> (std::max (firstDay, earliest)));
+    const auto last = dateFromDays (static_cast<std::int32_t> (std::min (lastDay, latest)));
+    return calendar.nonWorkingDaysBetween (first, last).empty();
 }
 
 CalendarDate findWorkingBlockStart (const ScheduleCalendar& calendar, const CalendarDate& start, std::int32_t count)
@@ -85,18 +83,8 @@ CalendarDate findWorkingBlockStart (const ScheduleCalendar& calendar, const Cale
     return candidate;
 }
 
-bool blockTouchesNonWorkingDay (const ProjectData& project, const ScheduleAssignment& assignment) noexcept
+bool blockTouchesNonWorkingDay (const ProjectData& project, const ScheduleAssignment& assignment)
 {
-    const auto& first = assignment.startDate;
-    const auto& last = assignment.endDate;
-
-    if (! isValidDate (first) || ! isValidDate (last) || last < first)
-        return false;
-
-    // Walks the list rather than the block's days: a damaged block may span
-    // thousands of years. Only a valid listed date can be a day of the block.
-    const auto& offDays = project.scheduleCalendar.nonWorkingDays;
-    return std::any_of (offDays.begin(), offDays.end(), [&] (const CalendarDate& day)
-                        { return isValidDate (day) && ! (day < first) && ! (last < day); });
+    return ! project.scheduleCalendar.nonWorkingDaysBetween (assignment.startDate, assignment.endDate).empty();
 }
 } // namespace vellumar

@@ -26,7 +26,8 @@ CalendarDate nextWorkingDay (const ScheduleCalendar& calendar, const CalendarDat
 CalendarDate nextWorkingDayAfter (const ScheduleCalendar& calendar, const CalendarDate& date);
 
 // None of the `count` days from `start` on is a non-working day; true for a
-// count of 0 or less.
+// count of 0 or less. Both this and blockTouchesNonWorkingDay ask the
+// calendar's nonWorkingDaysBetween.
 bool isWorkingRun (const ScheduleCalendar& calendar, const CalendarDate& start, std::int32_t count);
 
 // The first working day on or after `start` from which `count` days in a row
@@ -35,5 +36,5 @@ CalendarDate findWorkingBlockStart (const ScheduleCalendar& calendar, const Cale
 
 // Some day of the block, ends included, is one of the project calendar's
 // non-working days. A block without a valid range touches nothing.
-bool blockTouchesNonWorkingDay (const ProjectData& project, const ScheduleAssignment& assignment) noexcept;
+bool blockTouchesNonWorkingDay (const ProjectData& project, const ScheduleAssignment& assignment);
 } // namespace vellumar

@@ -157,6 +157,29 @@ TEST_F (ProjectFileStoreTest, FailedReadBackLeavesTargetUntouched)
     }
 }
 
+// A folder that takes no new file (here the process folder, which refuses
+// even the superuser) fails at the temporary file, naming it, and leaves
+// nothing behind.
+TEST (ProjectFileStoreWrite, AnUnwritableTemporaryFileIsReported)
+{
+    const juce::File folder ("/proc");
+    if (! folder.isDirectory())
+        GTEST_SKIP() << "no /proc folder";
+
+    const auto target = folder.getChildFile ("vellumar-store-test.vellumar");
+    const auto result = saveProjectFile (test::makeFullProject(), target);
+    EXPECT_EQ (result.code, 7);
+    EXPECT_EQ (result.message, "Temporary project file could not be written.");
+    ASSERT_EQ (result.details.size(), 1u);
+
+    const juce::File temporary (juce::String::fromUTF8 (result.details[0].c_str()));
+    EXPECT_EQ (temporary.getParentDirectory(), folder);
+    EXPECT_TRUE (temporary.hasFileExtension (".vellumar"));
+    EXPECT_NE (temporary, target);
+    EXPECT_FALSE (temporary.exists());
+    EXPECT_FALSE (target.exists());
+}
+
 TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
 {
     const auto readOnly = writeFile ("locked.vellumar", "old");

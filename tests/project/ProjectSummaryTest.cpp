@@ -1,7 +1,5 @@
 #include "project/ProjectSummary.h"
 
-#include "project/Today.h"
-
 #include <gtest/gtest.h>
 
 namespace vellumar
@@ -92,56 +90,6 @@ TEST (ProjectSummary, AllCompletedAndUnclampedRatio)
     const ProjectSummary odd = computeProjectSummary (project, 1);
     EXPECT_DOUBLE_EQ (odd.totalSeconds, 90.0);
     EXPECT_DOUBLE_EQ (odd.completionRatio(), 2.0);
-}
-
-TEST (WorkingDays, CountsTheSpanWithoutItsNonWorkingDays)
-{
-    ScheduleCalendar calendar;
-    // Stored directly, so the list keeps a repeat, an invalid date and days
-    // outside the span; none of them may change the count twice or at all.
-    calendar.nonWorkingDays = { { 2024, 3, 9 }, { 2024, 3, 2 }, { 2024, 3, 9 }, { 0, 0, 0 },
-                                { 2024, 2, 29 }, { 2024, 3, 11 }, { 2024, 3, 10 } };
-
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 3, 1 }, { 2024, 3, 10 }), 7);
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 3, 4 }, { 2024, 3, 4 }), 1);
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 3, 9 }, { 2024, 3, 9 }), 0);
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 2, 28 }, { 2024, 3, 1 }), 2);
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 3, 10 }, { 2024, 3, 1 }), 0);
-    EXPECT_EQ (countWorkingDays (calendar, { 2023, 2, 29 }, { 2024, 3, 1 }), 0);
-    EXPECT_EQ (countWorkingDays (calendar, { 2024, 3, 1 }, {}), 0);
-    EXPECT_EQ (countWorkingDays ({}, { 1, 1, 1 }, { 9999, 12, 31 }), 3652059);
-}
-
-TEST (WorkingDays, DaysLeftCountFromTodayOrTheStart)
-{
-    ProjectData project;
-    project.scheduleCalendar.startDate = { 2024, 3, 1 };
-    project.scheduleCalendar.deadline = { 2024, 3, 31 };
-    project.scheduleCalendar.setNonWorkingDays ({ { 2024, 3, 20 }, { 2024, 3, 5 } });
-
-    const struct
-    {
-        CalendarDate today;
-        std::int32_t daysLeft;
-    } cases[] = {
-        { { 2024, 2, 1 }, 29 },  // before the start: the whole schedule
-        { { 2024, 3, 1 }, 29 },
-        { { 2024, 3, 6 }, 25 },
-        { { 2024, 3, 31 }, 1 },
-        { { 2024, 4, 1 }, 0 },   // past the deadline
-    };
-
-    for (const auto& c : cases)
-    {
-        const ScopedFixedToday fixed (c.today);
-        EXPECT_EQ (countWorkingDaysLeft (project), c.daysLeft) << formatIsoDate (c.today);
-    }
-
-    const ScopedFixedToday fixed ({ 2024, 3, 10 });
-    project.scheduleCalendar.startDate = { 2024, 4, 1 }; // after the deadline
-    EXPECT_EQ (countWorkingDaysLeft (project), 0);
-    project.scheduleCalendar.startDate = {};
-    EXPECT_EQ (countWorkingDaysLeft (project), 0);
 }
 } // namespace
 } // namespace vellumar

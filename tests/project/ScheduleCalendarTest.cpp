@@ -55,6 +55,28 @@ TEST (ScheduleCalendar, SetNonWorkingDaysSortsAndDropsRepeatsButKeepsInvalidDate
     EXPECT_TRUE (calendar.nonWorkingDays.empty());
 }
 
+TEST (ScheduleCalendar, NonWorkingDaysBetweenAreValidOrderedAndUnique)
+{
+    ScheduleCalendar calendar;
+    // Stored directly: unsorted, repeated, impossible and empty dates.
+    calendar.nonWorkingDays = { { 2024, 3, 9 }, { 2024, 2, 30 }, { 2024, 3, 2 }, { 2024, 3, 9 }, { 0, 0, 0 }, { 2024, 4, 1 } };
+
+    struct Case { CalendarDate first; CalendarDate last; Dates expected; };
+    const Case cases[] = {
+        { { 2024, 2, 1 }, { 2024, 3, 31 }, { { 2024, 3, 2 }, { 2024, 3, 9 } } },
+        { { 2024, 3, 9 }, { 2024, 3, 9 }, { { 2024, 3, 9 } } },
+        { { 2024, 3, 3 }, { 2024, 3, 8 }, {} },
+        { { 2024, 3, 10 }, { 2024, 3, 2 }, {} },    // last before first
+        { { 2023, 2, 29 }, { 2024, 3, 31 }, {} },   // impossible first
+        { { 2024, 3, 1 }, {}, {} },
+        { { 1, 1, 1 }, { 9999, 12, 31 }, { { 2024, 3, 2 }, { 2024, 3, 9 }, { 2024, 4, 1 } } },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (calendar.nonWorkingDaysBetween (c.first, c.last), c.expected)
+            << formatIsoDate (c.first) << " to " << formatIsoDate (c.last);
+}
+
 TEST (ScheduleCalendar, RangeValidity)
 {
     struct Case { CalendarDate start; CalendarDate deadline; bool valid; };

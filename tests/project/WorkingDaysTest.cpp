@@ -34,6 +34,9 @@ TEST (WorkingDays, CountsDaysInRangeThatAreNotOff)
     for (const auto& c : cases)
         EXPECT_EQ (countWorkingDays (calendar, c.from, c.to), c.expected)
             << formatIsoDate (c.from) << " to " << formatIsoDate (c.to);
+
+    // Every day a date can have, counted without walking them.
+    EXPECT_EQ (countWorkingDays ({}, { 1, 1, 1 }, { 9999, 12, 31 }), 3652059);
 }
 
 TEST (WorkingDays, LeftCountsFromTheLaterOfTodayAndTheStart)
