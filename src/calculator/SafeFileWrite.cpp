@@ -46,7 +46,7 @@ SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std
     }
 
     if (! temporary.overwriteTargetFileWithTemporary())
-        return SafeWriteStatus::writeFailed;
+        return SafeWriteStatus::replaceFailed;
 
     return SafeWriteStatus::ok;
 }

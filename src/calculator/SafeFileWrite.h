@@ -10,8 +10,9 @@ namespace vellumar
 enum class SafeWriteStatus
 {
     ok,
-    cannotCreate, // no file could be opened there (no path, a folder, read-only, no folder)
-    writeFailed   // the bytes did not all reach the disk, or the move failed
+    cannotCreate,  // no file could be opened there (no path, a folder, read-only, no folder)
+    writeFailed,   // the bytes did not all reach the disk
+    replaceFailed  // the complete new file could not be moved over the target (held open, locked)
 };
 
 // True when the file's owner has made it read-only. The access check alone
