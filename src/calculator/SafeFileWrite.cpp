@@ -18,7 +18,8 @@ bool isFileMarkedReadOnly (const juce::File& file)
     return false;
 }
 
-SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std::size_t numBytes)
+SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std::size_t numBytes,
+                                 int temporaryFileOptions)
 {
     if (target == juce::File() || target.isDirectory())
         return SafeWriteStatus::cannotCreate;
@@ -33,7 +34,7 @@ SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std
 
     // The old file stays in place until the new one is complete on disk; the
     // temporary file deletes itself when it was not moved.
-    juce::TemporaryFile temporary (target);
+    juce::TemporaryFile temporary (target, temporaryFileOptions);
     {
         juce::FileOutputStream stream (temporary.getFile());
         if (! stream.openedOk())
@@ -46,7 +47,7 @@ SafeWriteStatus writeFileSafely (const juce::File& target, const void* data, std
     }
 
     if (! temporary.overwriteTargetFileWithTemporary())
-        return SafeWriteStatus::writeFailed;
+        return SafeWriteStatus::replaceFailed;
 
     return SafeWriteStatus::ok;
 }

@@ -44,9 +44,10 @@ OperationResult exportCueSheetWorkbook (const ProjectData& project, const Export
 
     switch (writeFileSafely (destination, package.getData(), package.getDataSize()))
     {
-        case SafeWriteStatus::ok:           return {};
-        case SafeWriteStatus::cannotCreate: return { ResultCode::writeFailed, "Could not create the temporary Cue Sheet file." };
-        case SafeWriteStatus::writeFailed:  break;
+        case SafeWriteStatus::ok:            return {};
+        case SafeWriteStatus::cannotCreate:  return { ResultCode::writeFailed, "Could not create the temporary Cue Sheet file." };
+        case SafeWriteStatus::replaceFailed: return { ResultCode::writeFailed, "Could not safely replace the Cue Sheet file." };
+        case SafeWriteStatus::writeFailed:   break;
     }
     return { ResultCode::writeFailed, "Could not finish writing the Cue Sheet workbook." };
 }

@@ -141,6 +141,8 @@ OperationResult exportMidiTempoMap (const Cue& cue, const juce::File& destinatio
         case SafeWriteStatus::cannotCreate:
             return writeFailure (replacing ? "The existing MIDI file could not be replaced."
                                            : "The MIDI file could not be created.");
+        case SafeWriteStatus::replaceFailed:
+            return writeFailure ("The existing MIDI file could not be replaced.");
         case SafeWriteStatus::writeFailed:
             break;
     }

@@ -273,7 +273,8 @@ OperationResult exportProjectCueList (const ProjectData& project, const juce::Fi
 {
     const auto bytes = withWindowsLineEnds (buildProjectCueListText (project));
 
-    if (writeFileSafely (destination, bytes) != SafeWriteStatus::ok)
+    // A hidden temporary name keeps a half-written list out of the user's view.
+    if (writeFileSafely (destination, bytes, juce::TemporaryFile::useHiddenFile) != SafeWriteStatus::ok)
         return { ResultCode::writeFailed, writeFailedMessage };
 
     return {};

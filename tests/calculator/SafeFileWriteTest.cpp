@@ -1,5 +1,7 @@
 #include "calculator/SafeFileWrite.h"
 
+#include "support/AppendOnlyFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -52,6 +54,23 @@ TEST_F (SafeFileWriteTest, RefusesPlacesThatCannotHoldTheFile)
     ASSERT_TRUE (blocker.replaceWithText ("keep"));
     EXPECT_EQ (writeFileSafely (blocker.getChildFile ("out.txt"), std::string ("x")), SafeWriteStatus::cannotCreate);
     EXPECT_EQ (blocker.loadFileAsString(), "keep");
+}
+
+TEST_F (SafeFileWriteTest, ATargetThatCannotBeReplacedIsReportedAsSuchAndKept)
+{
+    const auto target = root.getChildFile ("out.txt");
+    ASSERT_EQ (writeFileSafely (target, std::string ("original")), SafeWriteStatus::ok);
+
+    {
+        test::ScopedAppendOnlyFolder locked (root);
+        if (! locked.isActive())
+            GTEST_SKIP() << "no append-only folders here";
+
+        // The new bytes were complete; only the move over the target failed.
+        EXPECT_EQ (writeFileSafely (target, std::string ("new")), SafeWriteStatus::replaceFailed);
+    }
+
+    EXPECT_EQ (target.loadFileAsString(), "original");
 }
 
 TEST_F (SafeFileWriteTest, ReadOnlyTargetAndFolderStayUntouched)

@@ -2,6 +2,7 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
+#include "support/AppendOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +336,26 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
     EXPECT_EQ (test::listFolder (folder), before);
     EXPECT_EQ (test::readBytes (existing), "old workbook");
     EXPECT_EQ (test::readBytes (blocker), "keep");
+}
+TEST_F (CueSheetWorkbookTest, AWorkbookThatCannotReplaceTheTargetLeavesItAsItWas)
+{
+    const auto existing = folder.getChildFile ("sheet.xlsx");
+    ASSERT_TRUE (test::writeInPlace (existing, "old workbook"));
+
+    {
+        // Like a workbook held open in a spreadsheet program: the new package
+        // is complete, but it cannot take the old one's place.
+        test::ScopedAppendOnlyFolder locked (folder);
+        if (! locked.isActive())
+            GTEST_SKIP() << "no append-only folders here";
+
+        const auto result = exportCueSheetWorkbook (makeProject (3), {}, existing);
+        EXPECT_EQ (result.code, 7);
+        EXPECT_EQ (result.message, "Could not safely replace the Cue Sheet file.");
+        EXPECT_TRUE (result.details.empty());
+    }
+
+    EXPECT_EQ (test::readBytes (existing), "old workbook");
 }
 } // namespace
 } // namespace vellumar

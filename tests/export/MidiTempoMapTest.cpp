@@ -2,6 +2,7 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
+#include "support/AppendOnlyFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +349,20 @@ TEST_F (MidiTempoMapTest, FileFailuresAreReportedAndLeaveEverythingAsItWas)
     const auto kept = readBytes (target);
     EXPECT_EQ (std::string (kept.begin(), kept.end()), oldBytes);
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+
+    // A complete new map that cannot take the old one's place.
+    const auto held = folder.getChildFile ("held.mid");
+    ASSERT_TRUE (held.replaceWithText (oldBytes, false, false, "\n"));
+    {
+        test::ScopedAppendOnlyFolder locked (folder);
+        if (! locked.isActive())
+            GTEST_SKIP() << "no append-only folders here";
+
+        const auto result = exportMidiTempoMap (cue, held, { true, true, false });
+        EXPECT_EQ (result.code, 7);
+        EXPECT_EQ (result.message, "The existing MIDI file could not be replaced.");
+    }
+    EXPECT_EQ (held.loadFileAsString(), juce::String (oldBytes));
 }
 } // namespace
 } // namespace vellumar

@@ -111,9 +111,10 @@ OperationResult writePdfDocument (const juce::File& destination, const std::stri
 
     switch (writeFileSafely (destination, document))
     {
-        case SafeWriteStatus::ok:           return {};
-        case SafeWriteStatus::cannotCreate: return { ResultCode::writeFailed, createFailedMessage };
-        case SafeWriteStatus::writeFailed:  break;
+        case SafeWriteStatus::ok:            return {};
+        case SafeWriteStatus::cannotCreate:  return { ResultCode::writeFailed, createFailedMessage };
+        case SafeWriteStatus::writeFailed:
+        case SafeWriteStatus::replaceFailed: break;
     }
     return { ResultCode::writeFailed, writeFailedMessage };
 }
