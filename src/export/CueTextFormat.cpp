@@ -1,6 +1,7 @@
 #include "export/CueTextFormat.h"
 
 #include "calculator/Rounding.h"
+#include "project/ProjectJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,7 @@ namespace vellumar
 {
 juce::String trimmedString (const std::string& text)
 {
-    return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size())).trim();
+    return toJuceString (text).trim();
 }
 
 juce::String formatCueDuration (double seconds)

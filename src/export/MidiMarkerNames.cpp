@@ -2,6 +2,8 @@
 
 #include "calculator/CalculatorSession.h"
 #include "calculator/SegmentTempoPlan.h"
+#include "export/CueTextFormat.h"
+#include "project/ProjectJson.h"
 
 #include <algorithm>
 
@@ -16,10 +18,6 @@ int tempoPlanPartCount (const SegmentData& segment)
     return static_cast<int> (buildSegmentTempoPlan (segment).parts.size());
 }
 
-juce::String trimmedUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size())).trim();
-}
 } // namespace
 
 bool isGenericSegmentName (const juce::String& text)
@@ -42,7 +40,7 @@ juce::String partMarkerName (const juce::String& base, int partIndex)
 
 juce::String midiMarkerBaseName (const Cue& cue, const SegmentData& segment, int index, bool chained)
 {
-    const auto projectCueName = trimmedUtf8 (cue.cueName);
+    const auto projectCueName = trimmedString (cue.cueName);
     const auto segmentCueName = segment.cueName.trim();
     const auto segmentName = segment.name.trim();
     const auto position = juce::String (index + 1);
@@ -71,13 +69,13 @@ juce::String fallbackMarkerName (const Cue& cue, std::size_t segmentIndex)
 {
     if (cue.musicalStructure.has_value() && segmentIndex < cue.musicalStructure->segments.size())
     {
-        const auto name = trimmedUtf8 (cue.musicalStructure->segments[segmentIndex].segmentName);
+        const auto name = trimmedString (cue.musicalStructure->segments[segmentIndex].segmentName);
 
         if (name.isNotEmpty())
             return name;
     }
 
-    const auto cueName = trimmedUtf8 (cue.cueName);
+    const auto cueName = trimmedString (cue.cueName);
     return cueName.isNotEmpty() ? cueName : juce::String ("Cue Marker");
 }
 
@@ -90,9 +88,7 @@ juce::StringArray buildMidiMarkerNames (const Cue& cue)
     std::vector<SegmentData> segments;
 
     if (cue.hasCalculatorSession()
-        && readCalculatorSession (juce::String::fromUTF8 (cue.calculatorSession->data(),
-                                                          static_cast<int> (cue.calculatorSession->size())),
-                                  segments))
+        && readCalculatorSession (toJuceString (*cue.calculatorSession), segments))
     {
         const bool chained = segments.size() >= 2
                           && std::any_of (segments.begin(), segments.end(),

@@ -3,6 +3,7 @@
 #include "ExportTestSupport.h"
 #include "project/Today.h"
 #include "support/AppendOnlyFolder.h"
+#include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +33,11 @@ juce::var readWithOpenpyxl (const juce::File& workbook)
     const auto script = juce::File (__FILE__).getSiblingFile ("read_workbook.py");
     const auto output = workbook.getSiblingFile (workbook.getFileNameWithoutExtension() + "-read.json");
 
-    juce::ChildProcess process;
-    if (! process.start (juce::StringArray { pythonInterpreter(), script.getFullPathName(),
-                                             workbook.getFullPathName(), output.getFullPathName() },
-                         juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr))
+    const auto run = test::runTool ({ pythonInterpreter(), script.getFullPathName(),
+                                      workbook.getFullPathName(), output.getFullPathName() });
+    if (run.exitCode != 0)
     {
-        ADD_FAILURE() << "could not start " << pythonInterpreter();
-        return {};
-    }
-
-    const auto messages = process.readAllProcessOutput();
-    process.waitForProcessToFinish (60000);
-    if (process.getExitCode() != 0)
-    {
-        ADD_FAILURE() << "openpyxl could not read the workbook:\n" << messages;
+        ADD_FAILURE() << "openpyxl could not read the workbook:\n" << run.output;
         return {};
     }
 

@@ -5,6 +5,7 @@
 #include "export/report/PdfImage.h"
 #include "export/report/ReportBarLayout.h"
 #include "export/report/ReportText.h"
+#include "project/ProjectJson.h"
 #include "project/ProjectSummary.h"
 #include "project/Today.h"
 
@@ -26,11 +27,6 @@ constexpr double barAreaWidth = 464.0;
 constexpr double barCentreY = 279.0;
 constexpr double tallestBar = 112.0;
 constexpr double shortestBar = 8.0;
-
-juce::String fromUtf8 (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size()));
-}
 
 std::vector<PdfImage> loadFooterImages (bool darkMode, const PdfColour& background)
 {
@@ -136,7 +132,7 @@ void drawInformation (std::string& content, const PdfPalette& palette, const Pro
     drawLabelledValue (content, palette, "Project Name", projectName, 72, 472);
     drawLabelledValue (content, palette, "Start Date", formatReportDate (info.startDate), 212, 472);
     drawLabelledValue (content, palette, "Deadline", formatReportDate (info.deadline), 332, 472);
-    drawLabelledValue (content, palette, "FPS", fromUtf8 (info.fps.label), 452, 472);
+    drawLabelledValue (content, palette, "FPS", toJuceString (info.fps.label), 452, 472);
     drawLabelledValue (content, palette, "Reels", juce::String (info.reels), 72, 512);
     drawLabelledValue (content, palette, "Working Days", juce::String (workingDays), 212, 512);
     drawLabelledValue (content, palette, "Working Days Left", juce::String (summary.workingDays), 332, 512);
@@ -188,7 +184,7 @@ OperationResult exportProjectReportPdf (const ProjectData& project, const Export
 
     const auto summary = computeProjectSummary (project, countWorkingDaysLeft (project));
     const auto projectName = project.info.projectName.empty() ? juce::String ("Untitled Project")
-                                                              : fromUtf8 (project.info.projectName);
+                                                              : toJuceString (project.info.projectName);
 
     drawHeader (content, palette, projectName, details);
 
