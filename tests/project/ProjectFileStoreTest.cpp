@@ -260,6 +260,11 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
                                  .replace ("\"director\": \"Zo", "\"director\": 1, \"x\": \"");
     const auto infinite = valid.replace ("\"durationSeconds\": 75.5", "\"durationSeconds\": 1e999");
     const auto deep = juce::String::repeatedString ("[", 100000);
+    // A double quote inside a single-quoted string (which the framework's
+    // parser reads) must not hide what follows it from the guards.
+    const auto deepAfterQuote = "{\"a\": ['\"', " + juce::String::repeatedString ("[", 60000)
+                                + juce::String::repeatedString ("]", 60000) + "]}";
+    const auto longNumberAfterQuote = juce::String ("{\"a\": ['\"', 123456789012345678901234567890]}");
 
     const struct
     {
@@ -269,6 +274,8 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
     } cases[] = {
         { "not json at all", 5, { "JSON could not be parsed." } },
         { deep, 5, { "JSON could not be parsed." } },
+        { deepAfterQuote, 5, { "JSON could not be parsed." } },
+        { longNumberAfterQuote, 5, { "JSON could not be parsed." } },
         { versionTwo, 4, { "No migration path exists for this formatVersion." } },
         { versionText, 4, { "No migration path exists for this formatVersion." } },
         { otherFormat, 3, { "Document format is not supported.",
