@@ -37,16 +37,9 @@ bool isRegularFile (const juce::File& file)
    #endif
 }
 
-bool anyMessageContains (const std::vector<std::string>& messages, const char* text)
+OperationResult loadFailure (ProjectParseFailure failure, std::vector<std::string> messages)
 {
-    return std::any_of (messages.begin(), messages.end(),
-                        [text] (const std::string& message) { return message.find (text) != std::string::npos; });
-}
-
-OperationResult loadFailure (std::vector<std::string> messages)
-{
-    const auto code = classifyProjectLoadFailure (messages);
-    return { code, "Project file could not be loaded.", std::move (messages) };
+    return { classifyProjectLoadFailure (failure), "Project file could not be loaded.", std::move (messages) };
 }
 
 // Writes the text as UTF-8 without a byte-order mark and checks that every
@@ -65,12 +58,18 @@ bool writeText (const juce::File& file, const juce::String& text)
 }
 } // namespace
 
-std::int32_t classifyProjectLoadFailure (const std::vector<std::string>& messages)
+std::int32_t classifyProjectLoadFailure (ProjectParseFailure failure)
 {
-    if (anyMessageContains (messages, "formatVersion") || anyMessageContains (messages, "No migration path"))
-        return static_cast<std::int32_t> (ResultCode::unsupportedFormatVersion);
-    if (anyMessageContains (messages, "format is not supported"))
-        return static_cast<std::int32_t> (ResultCode::unsupportedFormat);
+    switch (failure)
+    {
+        case ProjectParseFailure::unsupportedFormatVersion: return static_cast<std::int32_t> (ResultCode::unsupportedFormatVersion);
+        case ProjectParseFailure::unsupportedFormat:        return static_cast<std::int32_t> (ResultCode::unsupportedFormat);
+        case ProjectParseFailure::none:
+        case ProjectParseFailure::notJson:
+        case ProjectParseFailure::rootNotObject:
+        case ProjectParseFailure::invalidDocument:
+        case ProjectParseFailure::invalidData:              break;
+    }
     return static_cast<std::int32_t> (ResultCode::invalidData);
 }
 
@@ -102,7 +101,7 @@ ProjectLoadResult loadProjectFile (const juce::File& file)
     // A file larger than any text the parser accepts is not read into memory.
     if (file.getSize() > (juce::int64) maxJsonTextBytes)
     {
-        loaded.result = loadFailure ({ "JSON could not be parsed." });
+        loaded.result = loadFailure (ProjectParseFailure::notJson, { "JSON could not be parsed." });
         return loaded;
     }
 
@@ -115,8 +114,9 @@ ProjectLoadResult loadProjectFile (const juce::File& file)
     }
 
     std::vector<std::string> messages;
-    if (! parseProjectJson (text, loaded.project, messages))
-        loaded.result = loadFailure (std::move (messages));
+    ProjectParseFailure failure;
+    if (! parseProjectJson (text, loaded.project, messages, failure))
+        loaded.result = loadFailure (failure, std::move (messages));
 
     return loaded;
 }

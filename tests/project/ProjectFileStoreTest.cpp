@@ -293,14 +293,18 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
     }
 }
 
-TEST (ProjectLoadClassification, SearchesEveryMessageInOrderOfPrecedence)
+TEST (ProjectLoadClassification, GoesByTheRefusingStepNotByTheMessages)
 {
-    EXPECT_EQ (classifyProjectLoadFailure ({ "Document format is not supported.", "Document formatVersion is not supported." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "No migration path exists for this formatVersion." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "x", "Document format is not supported." }), 3);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "Cue ID 'my formatVersion' is duplicated." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "JSON could not be parsed." }), 5);
-    EXPECT_EQ (classifyProjectLoadFailure ({}), 5);
+    const std::pair<ProjectParseFailure, int> cases[] = {
+        { ProjectParseFailure::notJson, 5 },
+        { ProjectParseFailure::rootNotObject, 5 },
+        { ProjectParseFailure::unsupportedFormatVersion, 4 },
+        { ProjectParseFailure::unsupportedFormat, 3 },
+        { ProjectParseFailure::invalidDocument, 5 },
+        { ProjectParseFailure::invalidData, 5 },
+    };
+    for (const auto& [failure, code] : cases)
+        EXPECT_EQ (classifyProjectLoadFailure (failure), code) << static_cast<int> (failure);
 }
 
 TEST (ProjectSaveValidation, WrapsTheDataCheck)
