@@ -2,8 +2,11 @@
 
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
+#include "support/FaultyFileSystemCalls.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -157,27 +160,64 @@ TEST_F (ProjectFileStoreTest, FailedReadBackLeavesTargetUntouched)
     }
 }
 
-// A folder that takes no new file (here the process folder, which refuses
-// even the superuser) fails at the temporary file, naming it, and leaves
-// nothing behind.
-TEST (ProjectFileStoreWrite, AnUnwritableTemporaryFileIsReported)
+// Failures while writing are in the writers' fault table; here, which file
+// the detail names: the temporary file when it could not be made or written,
+// the target when it could not be replaced.
+TEST_F (ProjectFileStoreTest, WriteFailuresNameTheFileThatFailed)
 {
-    const juce::File folder ("/proc");
-    if (! folder.isDirectory())
-        GTEST_SKIP() << "no /proc folder";
+    const auto target = writeFile ("score.vellumar", "previous content");
 
-    const auto target = folder.getChildFile ("vellumar-store-test.vellumar");
-    const auto result = saveProjectFile (test::makeFullProject(), target);
-    EXPECT_EQ (result.code, 7);
-    EXPECT_EQ (result.message, "Temporary project file could not be written.");
-    ASSERT_EQ (result.details.size(), 1u);
+    test::FaultyFileSystemCalls clean;
+    {
+        ScopedFileSystemCalls inPlace (clean);
+        ASSERT_TRUE (saveProjectFile (test::makeFullProject(), folder.getChildFile ("clean.vellumar")).isOk());
+    }
+    const auto numberOf = [&clean] (const char* call) {
+        const auto& calls = clean.getCalls();
+        return static_cast<int> (std::find (calls.begin(), calls.end(), call) - calls.begin()) + 1;
+    };
+    folder.getChildFile ("clean.vellumar").deleteFile();
 
-    const juce::File temporary (juce::String::fromUTF8 (result.details[0].c_str()));
-    EXPECT_EQ (temporary.getParentDirectory(), folder);
-    EXPECT_TRUE (temporary.hasFileExtension (".vellumar"));
-    EXPECT_NE (temporary, target);
-    EXPECT_FALSE (temporary.exists());
-    EXPECT_FALSE (target.exists());
+    const struct
+    {
+        const char* call;
+        const char* message;
+        bool namesTarget;
+    } cases[] = {
+        { "createNewFile", "Temporary project file could not be written.", false },
+        { "write", "Temporary project file could not be written.", false },
+        { "replace", "Project file could not be safely replaced.", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        test::FaultyFileSystemCalls calls;
+        calls.failCall (numberOf (c.call), std::make_error_code (std::errc::no_space_on_device));
+        OperationResult result;
+        {
+            ScopedFileSystemCalls inPlace (calls);
+            result = saveProjectFile (test::makeFullProject(), target);
+        }
+        ASSERT_EQ (calls.getFailedCall(), c.call);
+
+        EXPECT_EQ (result.code, 7) << c.call;
+        EXPECT_EQ (result.message, c.message) << c.call;
+        ASSERT_EQ (result.details.size(), 1u) << c.call;
+        const juce::File named (juce::String::fromUTF8 (result.details[0].c_str()));
+        if (c.namesTarget)
+        {
+            EXPECT_EQ (named, target);
+        }
+        else
+        {
+            EXPECT_EQ (named.getParentDirectory(), folder);
+            EXPECT_TRUE (named.getFileName().startsWith (".score_temp")) << named.getFileName();
+            EXPECT_TRUE (named.hasFileExtension (".vellumar"));
+            EXPECT_FALSE (named.exists());
+        }
+        EXPECT_EQ (target.loadFileAsString(), "previous content");
+        EXPECT_EQ (namesInFolder (folder), juce::StringArray { "score.vellumar" });
+    }
 }
 
 TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
