@@ -1,11 +1,11 @@
 #include "app/StressExportSmokeTest.h"
 
-#include "app/SystemTemporaryFolder.h"
 #include "export/CueSheetWorkbook.h"
 #include "export/ExportDetails.h"
 #include "export/ProjectCueList.h"
 #include "export/report/ProjectReport.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/SystemTemporaryFolder.h"
 #include "project/ProjectFileStore.h"
 #include "project/StressTestCheck.h"
 #include "project/StressTestProject.h"
