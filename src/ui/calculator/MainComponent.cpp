@@ -1,9 +1,9 @@
 #include "ui/calculator/MainComponent.h"
 
-#include "app/BrowserLauncher.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
+#include "platform/BrowserLauncher.h"
 #include "theme/CardPainter.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/Palette.h"
