@@ -125,14 +125,14 @@ OperationResult exportMidiTempoMap (const Cue& cue, const juce::File& destinatio
     const auto bytes = buildFile (buildTrack (cue, preferences));
 
     // Without an existing file there is nothing to replace, only a new file
-    // that could not be made.
+    // that could not be made or put in place.
     const char* const cannotMake = destination.existsAsFile() ? "The existing MIDI file could not be replaced."
                                                               : "The MIDI file could not be created.";
     const SafeWriteMessages messages { .noPath = "No destination file was selected.",
                                        .protectedTarget = cannotMake,
                                        .cannotCreate = cannotMake,
                                        .writeFailed = "The MIDI file could not be written.",
-                                       .replaceFailed = "The existing MIDI file could not be replaced." };
+                                       .replaceFailed = cannotMake };
 
     return toOperationResult (writeFileSafely (destination, bytes.data(), bytes.size()), destination, messages);
 }

@@ -91,7 +91,9 @@ std::vector<WriterRow> allWriters()
           byStep ("The existing MIDI file could not be replaced.", "The MIDI file could not be written.",
                   "The existing MIDI file could not be replaced."),
           { { "createFolder", "The MIDI file could not be created." },
-            { "createNewFile", "The MIDI file could not be created." } } },
+            { "createNewFile", "The MIDI file could not be created." },
+            { "replace", "The MIDI file could not be created." },
+            { "syncFolder", "The MIDI file could not be created." } } },
         { "status file", "stress-test-status.txt",
           [] (const juce::File& target) {
               return writeStressTestStatus (target, "FAIL\nThe message\nof a failed run.")
