@@ -35,9 +35,9 @@ juce::String describeOperationError (const OperationResult& result)
     return text;
 }
 
-void showOperationError (const juce::String& title, const OperationResult& result)
+void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result)
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, title, describeOperationError (result));
+    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, describeOperationError (result) });
 }
 
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder)
@@ -63,17 +63,21 @@ juce::File withProjectExtension (const juce::File& chosen)
     return chosen.withFileExtension (projectFileExtension);
 }
 
-ProjectModeComponent::ProjectModeComponent (ProjectModel& modelToUse, SaveFileChooser chooseSaveFileToUse)
+ProjectModeComponent::ProjectModeComponent (ProjectModel& modelToUse, UiServices& servicesToUse)
     : model (modelToUse),
-      chooseSaveFile (std::move (chooseSaveFileToUse))
+      services (servicesToUse),
+      calendar (modelToUse, servicesToUse)
 {
-    if (! chooseSaveFile)
-        chooseSaveFile = [this] (const juce::File& defaultFile, std::function<void (const juce::File&)> onChosen) {
-            launchNativeSaveChooser (defaultFile, std::move (onChosen));
-        };
+    addAndMakeVisible (calendar);
 }
 
 ProjectModeComponent::~ProjectModeComponent() = default;
+
+void ProjectModeComponent::resized()
+{
+    // The timeline has the whole screen until the screen's panels are laid out.
+    calendar.setBounds (getLocalBounds());
+}
 
 void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continuation,
                                                   const juce::String& question,
@@ -91,21 +95,20 @@ void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continua
 
     auto pending = std::make_shared<PendingPrompt> (*this);
 
-    auto* alert = new juce::AlertWindow ("Unsaved Changes",
-                                         "The current project has unsaved changes.\n\n" + question,
-                                         juce::MessageBoxIconType::WarningIcon,
-                                         dialogParent != nullptr ? dialogParent : this);
-    alert->addButton ("Save", 1, juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0));
-    alert->addButton ("Don't Save", 2, juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0));
-    alert->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    UiServices::QuestionBox prompt;
+    prompt.icon = juce::MessageBoxIconType::WarningIcon;
+    prompt.title = "Unsaved Changes";
+    prompt.text = "The current project has unsaved changes.\n\n" + question;
+    prompt.buttons = { { "Save", 1, juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0) },
+                       { "Don't Save", 2, juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0) },
+                       { "Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey) } };
+    prompt.owner = dialogParent != nullptr ? dialogParent : this;
 
     juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    alert->enterModalState (true,
-                            juce::ModalCallbackFunction::create ([safeThis, continuation, pending] (int result) {
-                                if (safeThis != nullptr)
-                                    safeThis->handleUnsavedChangesResult (result, continuation, pending);
-                            }),
-                            true);
+    services.askQuestion (prompt, [safeThis, continuation = std::move (continuation), pending] (int result) {
+        if (safeThis != nullptr)
+            safeThis->handleUnsavedChangesResult (result, continuation, pending);
+    });
 }
 
 void ProjectModeComponent::confirmSaveBeforeClosing (std::function<void()> continuation, juce::Component* dialogParent)
@@ -144,7 +147,7 @@ void ProjectModeComponent::saveProject (std::function<void()> onSaved)
 
     if (! saved.isOk())
     {
-        showOperationError ("Save Project", saved);
+        showOperationError (services, "Save Project", saved);
         return;
     }
 
@@ -156,35 +159,26 @@ void ProjectModeComponent::saveProjectAs (std::function<void()> onSaved)
     const auto defaultFile = model.hasProjectFile()
                                  ? model.getProjectFile()
                                  : defaultSaveAsFile (juce::String::fromUTF8 (model.data.info.projectName.c_str()),
-                                                      juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
+                                                      services.getDocumentsFolder());
+
+    UiServices::FileChooserRequest request;
+    request.title = "Save Vellumar Project";
+    request.initialFile = defaultFile;
+    request.patterns = "*.vellumar";
+    request.mode = UiServices::FileChooserRequest::Mode::save;
+    request.warnAboutOverwriting = true;
 
     juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    chooseSaveFile (defaultFile, [safeThis, onSaved] (const juce::File& chosen) {
-        if (safeThis != nullptr)
-            safeThis->completeSaveAs (chosen, onSaved);
+    saveChooser = services.launchFileChooser (request, [safeThis, onSaved = std::move (onSaved)] (const juce::File& chosen) {
+        if (safeThis == nullptr)
+            return;
+
+        safeThis->saveChooser.reset();
+        safeThis->completeSaveAs (chosen, onSaved);
     });
 }
 
-void ProjectModeComponent::launchNativeSaveChooser (const juce::File& defaultFile,
-                                                    std::function<void (const juce::File&)> onChosen)
-{
-    saveChooser = std::make_unique<juce::FileChooser> ("Save Vellumar Project", defaultFile, "*.vellumar", true);
-
-    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    saveChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [safeThis, onChosen] (const juce::FileChooser& chooser) {
-                                  const auto chosen = chooser.getResult();
-
-                                  if (safeThis == nullptr)
-                                      return;
-
-                                  safeThis->saveChooser.reset();
-                                  onChosen (chosen);
-                              });
-}
-
-void ProjectModeComponent::completeSaveAs (juce::File chosen, std::function<void()> onSaved)
+void ProjectModeComponent::completeSaveAs (const juce::File& chosen, std::function<void()> onSaved)
 {
     if (chosen == juce::File())
         return;
@@ -193,7 +187,7 @@ void ProjectModeComponent::completeSaveAs (juce::File chosen, std::function<void
 
     if (! saved.isOk())
     {
-        showOperationError ("Save Project", saved);
+        showOperationError (services, "Save Project", saved);
         return;
     }
 
@@ -213,6 +207,7 @@ void ProjectModeComponent::projectWasSaved (const std::function<void()>& onSaved
 
 void ProjectModeComponent::refreshFromModel()
 {
+    calendar.refreshCalendar();
     repaint();
 }
 

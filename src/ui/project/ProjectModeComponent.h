@@ -2,6 +2,8 @@
 
 #include "calculator/OperationResult.h"
 #include "project/ProjectModel.h"
+#include "ui/UiServices.h"
+#include "ui/calendar/CalendarScheduleComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -17,14 +19,12 @@ namespace vellumar
 class ProjectModeComponent : public juce::Component
 {
 public:
-    // Asks the user for a file to save to, starting at the given default, and
-    // answers later with the chosen file, or the empty file when cancelled.
-    // The native save dialog unless a test supplies its own.
-    using SaveFileChooser = std::function<void (const juce::File& defaultFile,
-                                                std::function<void (const juce::File&)> onChosen)>;
-
-    explicit ProjectModeComponent (ProjectModel& modelToUse, SaveFileChooser chooseSaveFileToUse = {});
+    // Dialogs, file choosers and folders come from the services, which must
+    // outlive the screen.
+    ProjectModeComponent (ProjectModel& modelToUse, UiServices& servicesToUse);
     ~ProjectModeComponent() override;
+
+    void resized() override;
 
     // Called after every successful save.
     std::function<void()> onProjectSaved;
@@ -62,17 +62,18 @@ public:
     std::array<juce::Rectangle<int>, 17> getGuideTargetBounds() const;
 
     ProjectModel& getModel() noexcept { return model; }
+    CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
 
 private:
     struct PendingPrompt;
 
     void handleUnsavedChangesResult (int result, std::function<void()> continuation, std::shared_ptr<PendingPrompt> pending);
-    void completeSaveAs (juce::File chosen, std::function<void()> onSaved);
-    void launchNativeSaveChooser (const juce::File& defaultFile, std::function<void (const juce::File&)> onChosen);
+    void completeSaveAs (const juce::File& chosen, std::function<void()> onSaved);
     void projectWasSaved (const std::function<void()>& onSaved);
 
     ProjectModel& model;
-    SaveFileChooser chooseSaveFile;
+    UiServices& services;
+    CalendarScheduleComponent calendar;
     std::unique_ptr<juce::FileChooser> saveChooser;
     bool promptPending = false;
 
@@ -87,7 +88,7 @@ juce::String closingQuestion();
 juce::String describeOperationError (const OperationResult& result);
 
 // Every failure box of the Project screen: a warning with the given title.
-void showOperationError (const juce::String& title, const OperationResult& result);
+void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result);
 
 // Save As's proposal for a project that has no file yet: the trimmed project
 // name ("timeline_project" when blank) with the project extension in place of

@@ -2,8 +2,7 @@
 
 #include "project/ProjectFileStore.h"
 #include "project/StressTestProject.h"
-#include "support/ModalWindows.h"
-#include "support/X11Errors.h"
+#include "support/FakeUiServices.h"
 
 #include <gtest/gtest.h>
 
@@ -13,46 +12,24 @@ namespace vellumar
 {
 namespace
 {
-using test::currentAlert;
-
-juce::StringArray buttonTextsOf (const juce::AlertWindow& alert)
-{
-    juce::StringArray texts;
-    for (auto* child : alert.getChildren())
-        if (auto* button = dynamic_cast<juce::TextButton*> (child))
-            texts.add (button->getButtonText());
-    return texts;
-}
-
-// Waits until the prompt on top has been answered and its callback has run.
-bool waitUntilClosed (juce::AlertWindow* alert)
-{
-    juce::Component::SafePointer<juce::Component> safe (alert);
-    return test::dispatchUntil ([&] { return safe == nullptr; });
-}
+using Kind = test::FakeUiServices::Kind;
 
 class ProjectModeComponentTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        test::ignoreX11Errors();
         root.deleteRecursively();
         ASSERT_TRUE (root.createDirectory());
 
         model.resetToNewProject (buildStressTestProject());
-        screen.emplace (model, [this] (const juce::File& defaultFile, std::function<void (const juce::File&)> onChosen) {
-            chooserDefaults.push_back (defaultFile);
-            pendingChoice = std::move (onChosen);
-        });
+        services.documentsFolder = root.getChildFile ("Documents");
+        screen.emplace (model, services);
         screen->onProjectSaved = [this] { ++savedNotices; };
     }
 
     void TearDown() override
     {
-        while (test::dismissModal())
-        {
-        }
         screen.reset();
         root.deleteRecursively();
     }
@@ -61,20 +38,19 @@ protected:
 
     void ask() { screen->confirmUnsavedChanges ([this] { ++continued; }, "Save before leaving?", nullptr); }
 
-    // Answers the Save As dialog that the screen asked for.
-    void choose (const juce::File& file)
+    const test::FakeUiServices::Call& lastCall (Kind kind)
     {
-        ASSERT_TRUE ((bool) pendingChoice);
-        auto onChosen = std::exchange (pendingChoice, nullptr);
-        onChosen (file);
+        static const test::FakeUiServices::Call none;
+        const auto* call = services.last (kind);
+        EXPECT_NE (call, nullptr);
+        return call != nullptr ? *call : none;
     }
 
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                           .getChildFile ("vellumar-project-screen-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
     ProjectModel model;
+    test::FakeUiServices services;
     std::optional<ProjectModeComponent> screen;
-    std::vector<juce::File> chooserDefaults;
-    std::function<void (const juce::File&)> pendingChoice;
     int continued = 0;
     int savedNotices = 0;
 };
@@ -83,45 +59,44 @@ TEST_F (ProjectModeComponentTest, WithoutUnsavedChangesTheContinuationRunsAtOnce
 {
     ask();
     EXPECT_EQ (continued, 1);
-    EXPECT_EQ (currentAlert(), nullptr);
 
     // An empty continuation is allowed.
     screen->confirmUnsavedChanges ({}, "Q?", nullptr);
-    EXPECT_EQ (test::currentModal(), nullptr);
+    EXPECT_TRUE (services.calls.empty());
 }
 
 TEST_F (ProjectModeComponentTest, PromptAsksWithThreeAnswersAndTheirShortcuts)
 {
     makeUnsavedChanges();
-    screen->confirmSaveBeforeClosing ([this] { ++continued; }, nullptr);
+    juce::Label parent;
+    screen->confirmSaveBeforeClosing ([this] { ++continued; }, &parent);
 
-    auto* alert = currentAlert();
-    ASSERT_NE (alert, nullptr);
-    EXPECT_EQ (alert->getName(), "Unsaved Changes");
-    EXPECT_EQ (test::alertMessage (*alert),
+    const auto& prompt = lastCall (Kind::question);
+    EXPECT_EQ (prompt.title, "Unsaved Changes");
+    EXPECT_EQ (prompt.text,
                juce::String::fromUTF8 ("The current project has unsaved changes.\n\nSave before closing Vellumar\xc2\xb2?"));
-    EXPECT_EQ (alert->getAlertType(), juce::MessageBoxIconType::WarningIcon);
-    EXPECT_EQ (buttonTextsOf (*alert), juce::StringArray ({ "Save", "Don't Save", "Cancel" }));
+    EXPECT_EQ (prompt.icon, juce::MessageBoxIconType::WarningIcon);
+    EXPECT_EQ (prompt.owner, &parent);
+    ASSERT_EQ (prompt.buttonTexts(), juce::StringArray ({ "Save", "Don't Save", "Cancel" }));
+    EXPECT_EQ (prompt.buttons[0].result, 1);
+    EXPECT_EQ (prompt.buttons[1].result, 2);
+    EXPECT_EQ (prompt.buttons[2].result, 0);
+    EXPECT_EQ (prompt.buttons[0].shortcut, juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_EQ (prompt.buttons[1].shortcut, juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_EQ (prompt.buttons[2].shortcut, juce::KeyPress (juce::KeyPress::escapeKey));
     EXPECT_EQ (continued, 0);
     EXPECT_TRUE (screen->isUnsavedChangesPromptPending());
 
-    for (auto* child : alert->getChildren())
-    {
-        auto* button = dynamic_cast<juce::TextButton*> (child);
-        if (button == nullptr)
-            continue;
-        const auto text = button->getButtonText();
-        EXPECT_EQ (button->isRegisteredForShortcut (juce::KeyPress ('S', juce::ModifierKeys::commandModifier, 0)), text == "Save");
-        EXPECT_EQ (button->isRegisteredForShortcut (juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0)), text == "Don't Save");
-        EXPECT_EQ (button->isRegisteredForShortcut (juce::KeyPress (juce::KeyPress::escapeKey)), text == "Cancel");
-    }
+    // Without a parent the prompt belongs to the screen.
+    services.answerQuestion (0);
+    ask();
+    EXPECT_EQ (lastCall (Kind::question).owner, &*screen);
 }
 
 struct AnswerCase
 {
     const char* name;
-    std::optional<juce::KeyPress> key; // otherwise the button of that name
-    const char* button;
+    int result;
     bool continues;
     bool saved;
 };
@@ -142,94 +117,89 @@ TEST_P (PromptAnswerTest, EachAnswerWithAProjectFile)
     makeUnsavedChanges();
     ask();
 
-    auto* alert = currentAlert();
-    ASSERT_NE (alert, nullptr);
-    if (GetParam().key.has_value())
-        EXPECT_TRUE (static_cast<juce::Component*> (alert)->keyPressed (*GetParam().key));
-    else
-        alert->triggerButtonClick (GetParam().button);
-    ASSERT_TRUE (waitUntilClosed (alert));
+    services.answerQuestion (GetParam().result);
 
     EXPECT_EQ (continued, GetParam().continues ? 1 : 0);
     EXPECT_EQ (savedNotices, GetParam().saved ? 1 : 0);
     EXPECT_EQ (model.isModified(), ! GetParam().saved);
     EXPECT_FALSE (screen->isUnsavedChangesPromptPending());
-    EXPECT_TRUE (chooserDefaults.empty());
-    EXPECT_EQ (currentAlert(), nullptr);
+    EXPECT_EQ (services.count (Kind::fileChooser), 0);
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P (
-    Answers,
-    PromptAnswerTest,
-    ::testing::Values (
-        AnswerCase { "Save", std::nullopt, "Save", true, true },
-        AnswerCase { "DontSave", std::nullopt, "Don't Save", true, false },
-        AnswerCase { "Cancel", std::nullopt, "Cancel", false, false },
-        AnswerCase { "CtrlS", juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0), "", true, true },
-        AnswerCase { "CtrlD", juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0), "", true, false },
-        AnswerCase { "Escape", juce::KeyPress (juce::KeyPress::escapeKey), "", false, false }));
+INSTANTIATE_TEST_SUITE_P (Answers,
+                          PromptAnswerTest,
+                          ::testing::Values (AnswerCase { "Save", 1, true, true },
+                                             AnswerCase { "DontSave", 2, true, false },
+                                             AnswerCase { "Cancel", 0, false, false }));
 
 TEST_F (ProjectModeComponentTest, SaveWithoutAFileGoesThroughSaveAsFirst)
 {
     model.data.info.projectName = "Score 2.1";
     makeUnsavedChanges();
     ask();
-    currentAlert()->triggerButtonClick ("Save");
-    ASSERT_TRUE (test::dispatchUntil ([&] { return (bool) pendingChoice; }));
+    services.answerQuestion (1);
 
-    ASSERT_EQ (chooserDefaults.size(), 1u);
-    EXPECT_EQ (chooserDefaults[0],
-               juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getChildFile ("Score 2.vellumar"));
+    const auto& chooser = lastCall (Kind::fileChooser);
+    EXPECT_EQ (chooser.chooser.title, "Save Vellumar Project");
+    EXPECT_EQ (chooser.chooser.initialFile, services.documentsFolder.getChildFile ("Score 2.vellumar"));
+    EXPECT_EQ (chooser.chooser.patterns, "*.vellumar");
+    EXPECT_EQ (chooser.chooser.mode, UiServices::FileChooserRequest::Mode::save);
+    EXPECT_TRUE (chooser.chooser.warnAboutOverwriting);
 
     // Still open while the file is being chosen: another request is ignored.
     EXPECT_TRUE (screen->isUnsavedChangesPromptPending());
     ask();
-    EXPECT_EQ (currentAlert(), nullptr);
+    EXPECT_EQ (services.count (Kind::question), 1);
 
-    choose (root.getChildFile ("Cue Ideas.txt"));
+    services.chooseFile (root.getChildFile ("Cue Ideas.txt"));
     EXPECT_EQ (continued, 1);
     EXPECT_EQ (savedNotices, 1);
     EXPECT_EQ (model.getProjectFile(), root.getChildFile ("Cue Ideas.vellumar"));
     EXPECT_TRUE (loadProjectFile (root.getChildFile ("Cue Ideas.vellumar")).result.isOk());
     EXPECT_FALSE (model.isModified());
-    EXPECT_TRUE (test::dispatchUntil ([&] { return ! screen->isUnsavedChangesPromptPending(); }));
+    EXPECT_FALSE (screen->isUnsavedChangesPromptPending());
+
+    // With a file, Save As proposes that file.
+    screen->saveProjectAs ({});
+    EXPECT_EQ (lastCall (Kind::fileChooser).chooser.initialFile, root.getChildFile ("Cue Ideas.vellumar"));
 }
 
 TEST_F (ProjectModeComponentTest, CancellingSaveAsRunsNothingAndAsksAgainNextTime)
 {
     makeUnsavedChanges();
     ask();
-    currentAlert()->triggerButtonClick ("Save");
-    ASSERT_TRUE (test::dispatchUntil ([&] { return (bool) pendingChoice; }));
+    services.answerQuestion (1);
 
-    choose (juce::File());
+    services.chooseFile (juce::File());
     EXPECT_EQ (continued, 0);
     EXPECT_EQ (savedNotices, 0);
     EXPECT_TRUE (model.isModified());
-    EXPECT_TRUE (test::dispatchUntil ([&] { return ! screen->isUnsavedChangesPromptPending(); }));
+    EXPECT_FALSE (screen->isUnsavedChangesPromptPending());
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
 
     ask();
-    EXPECT_NE (currentAlert(), nullptr);
+    EXPECT_EQ (services.count (Kind::question), 2);
 }
 
 TEST_F (ProjectModeComponentTest, FailedSaveShowsWhyAndRunsNothing)
 {
     makeUnsavedChanges();
     ask();
-    currentAlert()->triggerButtonClick ("Save");
-    ASSERT_TRUE (test::dispatchUntil ([&] { return (bool) pendingChoice; }));
+    services.answerQuestion (1);
 
     // The chosen file lies below a plain file, so no folder can be made for it.
     const auto blocker = root.getChildFile ("blocker");
     ASSERT_TRUE (blocker.replaceWithText ("x"));
     const auto target = blocker.getChildFile ("Score.vellumar");
     const auto expected = describeOperationError (saveProjectFile (model.data, target));
-    choose (target);
+    services.chooseFile (target);
 
-    auto* failure = currentAlert();
-    ASSERT_NE (failure, nullptr);
-    EXPECT_EQ (failure->getName(), "Save Project");
-    EXPECT_EQ (test::alertMessage (*failure), expected);
+    const auto& failure = lastCall (Kind::messageBox);
+    EXPECT_EQ (failure.title, "Save Project");
+    EXPECT_EQ (failure.text, expected);
+    EXPECT_EQ (failure.icon, juce::MessageBoxIconType::WarningIcon);
+    EXPECT_EQ (failure.owner, nullptr);
     EXPECT_EQ (continued, 0);
     EXPECT_EQ (savedNotices, 0);
     EXPECT_TRUE (model.isModified());
@@ -241,30 +211,43 @@ TEST_F (ProjectModeComponentTest, SecondRequestWhilePromptIsOpenIsIgnored)
     makeUnsavedChanges();
     int secondContinued = 0;
     ask();
-    auto* alert = currentAlert();
     screen->confirmUnsavedChanges ([&] { ++secondContinued; }, "Again?", nullptr);
 
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
-    alert->triggerButtonClick ("Don't Save");
-    ASSERT_TRUE (waitUntilClosed (alert));
+    EXPECT_EQ (services.count (Kind::question), 1);
+    services.answerQuestion (2);
     EXPECT_EQ (continued, 1);
     EXPECT_EQ (secondContinued, 0);
 
     // Once answered, the next request asks again.
     screen->confirmUnsavedChanges ([&] { ++secondContinued; }, "Again?", nullptr);
-    EXPECT_NE (currentAlert(), nullptr);
+    EXPECT_EQ (services.count (Kind::question), 2);
 }
 
 TEST_F (ProjectModeComponentTest, AnswerAfterTheScreenIsGoneDoesNothing)
 {
     makeUnsavedChanges();
     ask();
-    auto* alert = currentAlert();
     screen.reset();
 
-    alert->triggerButtonClick ("Don't Save");
-    ASSERT_TRUE (waitUntilClosed (alert));
+    services.answerQuestion (2);
     EXPECT_EQ (continued, 0);
+}
+
+TEST_F (ProjectModeComponentTest, CalendarFillsTheScreenAndFollowsTheModel)
+{
+    auto& calendar = screen->getCalendar();
+    EXPECT_EQ (calendar.getParentComponent(), &*screen);
+    EXPECT_TRUE (calendar.isVisible());
+
+    screen->setBounds (0, 0, 900, 500);
+    EXPECT_EQ (calendar.getBounds(), screen->getLocalBounds());
+
+    model.data.scheduleCalendar.setStartDate ({ 2025, 2, 3 });
+    model.data.scheduleCalendar.setDeadline ({ 2025, 2, 9 });
+    EXPECT_NE (calendar.getDays().size(), 7u);
+    screen->refreshFromModel();
+    ASSERT_EQ (calendar.getDays().size(), 7u);
+    EXPECT_EQ (calendar.getDays().front(), CalendarDate ({ 2025, 2, 3 }));
 }
 
 TEST (ProjectOperationError, MessageAndFirstDetailUnlessRepeated)
