@@ -61,6 +61,11 @@ public:
     // so the guide numbers none of them.
     std::array<juce::Rectangle<int>, 17> getGuideTargetBounds() const;
 
+    // A block of the timeline is being moved or resized: until the release,
+    // the project holds an unrecorded preview and must not be undone, redone
+    // or saved.
+    bool isCalendarGestureActive() const noexcept { return calendar.isBlockGestureActive(); }
+
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
 
