@@ -28,6 +28,28 @@ int rounded (float value)
     return (int) std::lround (value);
 }
 
+// Only what meets the clip is drawn; the framework would clip the rest away,
+// but laying it out costs time on a year of days and hundreds of rows.
+struct Span
+{
+    int first = 0;
+    int last = -1; // inclusive
+};
+
+// The rows (of `count`) that meet the vertical extent top..bottom.
+Span rowsMeeting (int top, int bottom, int count)
+{
+    return { std::max (0, (top - headerHeight) / rowHeight - 1), std::min (count - 1, (bottom - headerHeight) / rowHeight + 1) };
+}
+
+// The days (of `count`, px wide) that meet the horizontal extent left..right,
+// widened on the left by `reach` pixels for what a day draws to its right.
+Span daysMeeting (int left, int right, float px, int count, float reach = 0.0f)
+{
+    return { std::max (0, (int) std::floor (((float) left - reach) / px) - 1),
+             std::min (count - 1, (int) std::ceil ((float) right / px) + 1) };
+}
+
 // "03-2025": the label of a month in the day header.
 juce::String monthLabel (const CalendarDate& date)
 {
@@ -75,8 +97,10 @@ void CalendarScheduleComponent::paintCueLabels (juce::Graphics& g, int width, in
     const int noteX = durationX - noteColumn;
     const int nameWidth = std::max (0, noteX - nameX);
     const auto statusColour = theme::textMuted.brighter (0.08f);
+    const auto clip = g.getClipBounds();
+    const auto shownRows = rowsMeeting (clip.getY(), clip.getBottom(), (int) rows.size());
 
-    for (int row = 0; row < (int) rows.size(); ++row)
+    for (int row = shownRows.first; row <= shownRows.last; ++row)
     {
         const auto* cue = getCueForRow (row);
         if (cue == nullptr)
@@ -154,8 +178,12 @@ void CalendarScheduleComponent::paintTimeline (juce::Graphics& g, int width, int
 
     const auto monthStarts = [this] (int i) { return i == 0 || days[(size_t) i].month != days[(size_t) i - 1].month; };
 
+    const auto clip = g.getClipBounds();
+    const auto shownDays = daysMeeting (clip.getX(), clip.getRight(), px, dayCount);
+    const auto shownRows = rowsMeeting (clip.getY(), clip.getBottom(), (int) rows.size());
+
     // Day columns.
-    for (int i = 0; i < dayCount; ++i)
+    for (int i = shownDays.first; i <= shownDays.last; ++i)
     {
         const auto x = (float) i * px;
         const auto column = (int) x;
@@ -199,7 +227,7 @@ void CalendarScheduleComponent::paintTimeline (juce::Graphics& g, int width, int
     const juce::Font titleFont (11.5f, juce::Font::bold);
     const auto titleColour = withAlphaFraction (theme::windowBackground, 0.74);
 
-    for (int row = 0; row < (int) rows.size(); ++row)
+    for (int row = shownRows.first; row <= shownRows.last; ++row)
     {
         const auto* cue = getCueForRow (row);
         if (cue == nullptr)
@@ -251,8 +279,9 @@ void CalendarScheduleComponent::paintTimeline (juce::Graphics& g, int width, int
     const juce::Font monthFont (10.2f, juce::Font::bold);
     const juce::Font weekdayFont (9.6f);
     const auto dayFont = theme::monospaceFont (13.2f, juce::Font::bold);
+    const auto shownCells = daysMeeting (clip.getX(), clip.getRight(), px, dayCount, std::max (72.0f, 4.0f * px));
 
-    for (int i = 0; i < dayCount; ++i)
+    for (int i = shownCells.first; i <= shownCells.last; ++i)
     {
         const auto& date = days[(size_t) i];
         const auto x = (float) i * px;

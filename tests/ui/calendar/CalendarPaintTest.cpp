@@ -212,6 +212,43 @@ TEST_F (CalendarPaintTest, WeekZoomSnapshotWithProbes)
     EXPECT_NE (scrolled.getPixelAt (labelsTop.x, labelsTop.y), image.getPixelAt (labelsTop.x, labelsTop.y));
 }
 
+TEST_F (CalendarPaintTest, APartialRepaintDrawsWhatTheWholeOneDrawsThere)
+{
+    // Only what meets the clip is laid out: a month label that starts left
+    // of the repainted area, a block that starts before it and a row half in
+    // it must still be drawn there as a whole repaint draws them.
+    calendar->getTimelineViewport().setViewPosition (0, 30);
+    auto& canvas = calendar->getTimelineCanvas();
+
+    for (const auto zoom : { ScheduleZoom::month, ScheduleZoom::week, ScheduleZoom::day })
+    {
+        calendar->setZoom (zoom);
+        juce::Image whole (juce::Image::RGB, canvas.getWidth(), canvas.getHeight(), true);
+        {
+            juce::Graphics g (whole);
+            canvas.paintEntireComponent (g, true);
+        }
+
+        for (const auto area : { juce::Rectangle<int> (30, 30, 300, 200), juce::Rectangle<int> (710, 30, 100, 60),
+                                 juce::Rectangle<int> (130, 95, 57, 70) })
+        {
+            juce::Image part (juce::Image::RGB, canvas.getWidth(), canvas.getHeight(), true);
+            {
+                juce::Graphics g (part);
+                g.reduceClipRegion (area);
+                canvas.paintEntireComponent (g, true);
+            }
+
+            // The renderer may shade the clip's edge a few levels differently.
+            int differing = 0;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    differing += distance (whole.getPixelAt (x, y), part.getPixelAt (x, y)) > 8 ? 1 : 0;
+            EXPECT_EQ (differing, 0) << (int) zoom << " " << area.toString();
+        }
+    }
+}
+
 TEST_F (CalendarPaintTest, InvalidRangeShowsOnlyTheMessageInViewWhileTheLabelsStay)
 {
     model.data.scheduleCalendar.setDeadline (feb (1));
