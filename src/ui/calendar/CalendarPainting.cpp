@@ -3,6 +3,7 @@
 // the view.
 #include "ui/calendar/CalendarScheduleComponent.h"
 
+#include "export/CueTextFormat.h"
 #include "project/ProjectJson.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
@@ -11,8 +12,6 @@
 #include "ui/calendar/CalendarText.h"
 #include "ui/calendar/EighthNoteSign.h"
 #include "ui/calendar/TimelineColours.h"
-
-#include "export/CueTextFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +125,7 @@ void CalendarScheduleComponent::paintCueLabels (juce::Graphics& g, int width, in
         {
             g.setColour (selected ? withAlphaFraction (theme::blue, 0.86) : withAlphaFraction (theme::textMuted, 0.68));
             drawEighthNoteSign (g, juce::Rectangle<int> (noteX, t + 46, noteColumn, 30).toFloat(),
-                                juce::Font (13.0f).getHeight() * 0.66f);
+                                eighthNoteSignHeight (13.0f));
         }
 
         g.setColour (selected ? theme::textPrimary : theme::textSecondary);

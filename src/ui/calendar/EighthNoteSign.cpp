@@ -90,6 +90,6 @@ void drawFittedTextWithNoteSigns (juce::Graphics& g, const juce::String& text, c
     for (const auto& signArea : signAreas)
         drawEighthNoteSign (g, signArea.withTrimmedTop (signArea.getHeight() * 0.1f)
                                        .translated (0.0f, font.getHeight() * 0.06f),
-                            font.getHeight() * 0.66f);
+                            eighthNoteSignHeight (font.getHeight()));
 }
 } // namespace vellumar

@@ -7,6 +7,12 @@ namespace vellumar
 // The embedded faces have no eighth-note glyph and the framework draws no
 // fallback, so the sign is drawn as a shape in the current colour.
 
+// How high the sign stands beside text of the given font height.
+inline float eighthNoteSignHeight (float fontHeight)
+{
+    return fontHeight * 0.66f;
+}
+
 // The sign `height` px high, centred in the area.
 void drawEighthNoteSign (juce::Graphics& g, juce::Rectangle<float> area, float height);
 

@@ -1,8 +1,10 @@
 #include "project/ProjectModel.h"
+#include "theme/EmbeddedFonts.h"
 #include "theme/Palette.h"
 #include "ui/calendar/BlockConflicts.h"
 #include "ui/calendar/BlockPlacement.h"
 #include "ui/calendar/BlockTitle.h"
+#include "ui/calendar/EighthNoteSign.h"
 #include "ui/calendar/TimelineColours.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,66 @@ TEST (BlockTitle, GainsTheNoteFrom130AndTheDurationFrom150Pixels)
     bare.reelNumber = 0;
     bare.cueNumber = "  ";
     EXPECT_EQ (formatBlockTitle (bare, 200), "R1 C-  " + name + "  95.5s");
+}
+
+TEST (EighthNoteSign, DrawnAsAShapeInTheSlotOfAGlyph)
+{
+    // The embedded faces have no eighth note: the sign is drawn where a
+    // stand-in glyph would go, and the text around it stays where it was.
+    theme::EmbeddedFonts fonts;
+    const juce::Font font (11.5f, juce::Font::bold);
+    const juce::Rectangle<int> area (4, 4, 200, 22);
+    const auto note = juce::String::charToString ((juce::juce_wchar) 0x266a);
+
+    auto draw = [&] (const juce::String& text, bool withSigns) {
+        juce::Image image (juce::Image::RGB, 220, 30, true);
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        if (withSigns)
+            drawFittedTextWithNoteSigns (g, text, font, area, juce::Justification::centredLeft);
+        else
+        {
+            g.setFont (font);
+            g.drawFittedText (text, area, juce::Justification::centredLeft, 1);
+        }
+        return image;
+    };
+    auto ink = [] (const juce::Image& image, int fromX, int toX) {
+        int n = 0;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = fromX; x < toX; ++x)
+                n += image.getPixelAt (x, y).getBrightness() > 0.3f ? 1 : 0;
+        return n;
+    };
+
+    juce::GlyphArrangement layout;
+    layout.addFittedText (font, "R1 C1  o  Main", 4.0f, 4.0f, 200.0f, 22.0f, juce::Justification::centredLeft, 1);
+    const auto slotLeft = (int) std::floor (layout.getGlyph (7).getLeft());
+    const auto slotRight = (int) std::ceil (layout.getGlyph (7).getRight());
+
+    const auto withSign = draw ("R1 C1  " + note + "  Main", true);
+    const auto withStandIn = draw ("R1 C1  o  Main", false);
+
+    EXPECT_GT (ink (withSign, slotLeft, slotRight), 10);
+
+    int differing = 0, outside = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 220; ++x)
+        {
+            const bool same = withSign.getPixelAt (x, y) == withStandIn.getPixelAt (x, y);
+            (x >= slotLeft && x < slotRight ? differing : outside) += same ? 0 : 1;
+        }
+    EXPECT_GT (differing, 5) << "a note, not the stand-in";
+    EXPECT_EQ (outside, 0);
+
+    // Text without the sign is drawn as the framework draws it.
+    const auto plain = draw ("R1 C1  Main", true);
+    const auto framework = draw ("R1 C1  Main", false);
+    int plainDiffers = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 220; ++x)
+            plainDiffers += plain.getPixelAt (x, y) != framework.getPixelAt (x, y) ? 1 : 0;
+    EXPECT_EQ (plainDiffers, 0);
 }
 
 TEST (TimelineColours, CompletedIsGreenWhateverTheDifficulty)
