@@ -186,7 +186,7 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
     const auto timeBudget = std::chrono::seconds (4);
 
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("vellumar-fuzz", "", false);
+                            .getChildFile ("vellumar-fuzz-" + juce::Uuid().toString());
     ASSERT_TRUE (folder.createDirectory().wasOk());
     const auto loadTarget = folder.getChildFile ("mutated.vellumar");
     const auto saveTarget = folder.getChildFile ("saved.vellumar");
