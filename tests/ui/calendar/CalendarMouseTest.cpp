@@ -61,12 +61,12 @@ ProjectData makeProject()
     return project;
 }
 
+// A height inside row r's blocks, and the middle of day d.
 constexpr int rowY (int row)
 {
     return 42 + 38 * row + 15;
 }
 
-// Pixel x of the middle of day d, of a block's first and its last pixel.
 constexpr int dayX (int day)
 {
     return 48 * day + 24;
