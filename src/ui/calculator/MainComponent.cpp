@@ -293,6 +293,12 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 
     const auto code = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
 
+    // Mid-drag the project holds a block preview that no undo step records:
+    // an undo would shift the entries under the drag, a save would write a
+    // half-made schedule. The keys are swallowed until the release.
+    if ((code == 's' || code == 'z') && projectScreen.isCalendarGestureActive())
+        return true;
+
     if (code == 's')
     {
         projectScreen.saveProject ({});

@@ -76,6 +76,11 @@ public:
     // children are all empty (before the first layout) is (-8, -8, 16, 16).
     std::array<juce::Rectangle<int>, 17> getGuideTargetBounds() const;
 
+    // A block of the timeline is being moved or resized: until the release,
+    // the project holds an unrecorded preview and must not be undone, redone
+    // or saved.
+    bool isCalendarGestureActive() const noexcept { return calendar.isBlockGestureActive(); }
+
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
     int getSelectedCueIndex() const noexcept { return selectedCueIndex; }
