@@ -1,6 +1,7 @@
 #include "ui/calculator/MainComponent.h"
 
 #include "app/BrowserLauncher.h"
+#include "app/DialogLaunch.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
@@ -158,7 +159,6 @@ MainComponent::MainComponent (Platform platformToUse)
 
     updateControlVisibility();
     updateHeader();
-    grabKeyboardFocus();
 }
 
 MainComponent::~MainComponent()
@@ -344,7 +344,7 @@ void MainComponent::showPreferencesDialog()
     options.useNativeTitleBar = true;
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
-    options.launchAsync();
+    launchDialogAsync (options, this);
 }
 
 void MainComponent::setMarkerKey (const juce::KeyPress& key)
@@ -367,7 +367,10 @@ void MainComponent::openUserManual()
 
     juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
                                             "Help",
-                                            "The online user manual could not be opened in the default browser.");
+                                            "The online user manual could not be opened in the default browser.",
+                                            {},
+                                            nullptr,
+                                            makeFocusReturnCallback (this));
 }
 
 void MainComponent::showSaveToast()

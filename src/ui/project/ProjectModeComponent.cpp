@@ -1,5 +1,6 @@
 #include "ui/project/ProjectModeComponent.h"
 
+#include "app/DialogLaunch.h"
 #include "project/ProjectFileStore.h"
 
 namespace vellumar
@@ -106,6 +107,10 @@ void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continua
                                     safeThis->handleUnsavedChangesResult (result, continuation, pending);
                             }),
                             true);
+
+    // After "Cancel" the window's shortcuts must work again at once.
+    juce::ModalComponentManager::getInstance()->attachCallback (
+        alert, makeFocusReturnCallback (dialogParent != nullptr ? dialogParent : this));
 }
 
 void ProjectModeComponent::confirmSaveBeforeClosing (std::function<void()> continuation, juce::Component* dialogParent)

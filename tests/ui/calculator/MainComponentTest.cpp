@@ -271,6 +271,13 @@ TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey
     ASSERT_NE (prefs, nullptr);
     EXPECT_EQ (prefs->getMarkerKey(), juce::KeyPress ('m'));
 
+    // The window holds the content at its designed size, whatever the
+    // framework's launcher reserved for a title bar of its own.
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+    EXPECT_EQ (prefs->getBounds(), R (0, 0, 420, 270));
+    EXPECT_EQ (dialog->getWidth(), 420);
+    EXPECT_EQ (dialog->getHeight(), 270);
+
     // "Change" listens for the next key, which comes back through setMarkerKey.
     auto* change = [&]() -> juce::Button* {
         for (auto* child : prefs->getChildren())
