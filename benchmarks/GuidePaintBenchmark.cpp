@@ -4,8 +4,8 @@
 // well inside a 16 ms frame), a frame of the slide itself, and only the
 // pulsing selection frame (what each tick costs at rest).
 // Needs an X display for the framework's GUI layer: run under xvfb-run.
+#include "BenchmarkDesktop.h"
 #include "app/GuideSlide.h"
-#include "theme/EmbeddedFonts.h"
 #include "ui/calculator/MainComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -33,10 +33,11 @@ struct OpenGuide
 {
     OpenGuide()
     {
-        main = std::make_unique<MainComponent> (MainComponent::Platform { [this] { return nowMs; }, {}, {} });
+        services.millisecondCounter = 1000.0;
+        main = std::make_unique<MainComponent> (services);
         main->setSize (windowWidth, windowHeight);
         main->toggleGuide();
-        nowMs += guideSlideDurationMs;
+        services.millisecondCounter += guideSlideDurationMs;
         main->timerCallback();
     }
 
@@ -64,7 +65,8 @@ struct OpenGuide
         o.mouseDown (clickAt (o, bounds.getCentre()));
     }
 
-    double nowMs = 1000.0;
+    bench::Desktop& desktop = bench::Desktop::instance();
+    bench::QuietServices services;
     std::unique_ptr<MainComponent> main;
 };
 
@@ -104,11 +106,13 @@ void fullPaintWorkflow (benchmark::State& state)
 // overlay's wash changes size and opacity on every frame, so it is painted.
 void slideFrameHalfway (benchmark::State& state)
 {
-    double nowMs = 1000.0;
-    MainComponent main (MainComponent::Platform { [&nowMs] { return nowMs; }, {}, {} });
+    bench::Desktop::instance();
+    bench::QuietServices services;
+    services.millisecondCounter = 1000.0;
+    MainComponent main (services);
     main.setSize (windowWidth, windowHeight);
     main.toggleGuide();
-    nowMs += guideSlideDurationMs / 2.0;
+    services.millisecondCounter += guideSlideDurationMs / 2.0;
     main.timerCallback();
     juce::Image image (juce::Image::ARGB, windowWidth, windowHeight, true);
 
@@ -146,17 +150,3 @@ BENCHMARK (vellumar::fullPaintSelectedSection)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::fullPaintWorkflow)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::slideFrameHalfway)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::pulseTickLargestSection)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI gui;
-    vellumar::theme::EmbeddedFonts fonts;
-
-    benchmark::Initialize (&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments (argc, argv))
-        return 1;
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -140,5 +140,26 @@ TEST_F (MainWindowFocusTest, CancellingTheUnsavedChangesQuestionGivesTheFocusBac
 
     EXPECT_TRUE (mainHasFocusSoon());
 }
+TEST_F (MainWindowFocusTest, MessageBoxesAndFileDialogsGiveTheFocusBack)
+{
+    ASSERT_TRUE (mainHasFocusSoon());
+    auto& services = main->getServices();
+
+    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, "Help", "Something to read.", main });
+    ASSERT_NE (test::currentAlert(), nullptr);
+    ASSERT_TRUE (test::dismissModal());
+    EXPECT_TRUE (mainHasFocusSoon()) << "after a message box";
+
+    if (juce::FileChooser::isPlatformDialogAvailable())
+        GTEST_SKIP() << "a native file dialog is installed; it cannot be answered from a test";
+
+    std::optional<juce::File> chosen;
+    auto chooser = services.launchFileChooser ({ "Open Vellumar Project", juce::File(), "*.vellumar" },
+                                               [&] (const juce::File& file) { chosen = file; });
+    ASSERT_NE (currentModal(), nullptr);
+    currentModal()->exitModalState (0);
+    ASSERT_TRUE (test::dispatchUntil ([&] { return chosen.has_value(); }));
+    EXPECT_TRUE (mainHasFocusSoon()) << "after a file dialog";
+}
 } // namespace
 } // namespace vellumar

@@ -6,12 +6,14 @@
 #include "theme/AppLookAndFeel.h"
 #include "theme/LayerCache.h"
 #include "project/ProjectModel.h"
+#include "ui/UiServices.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 namespace vellumar
 {
@@ -21,20 +23,11 @@ namespace vellumar
 class MainComponent : public juce::Component, public juce::Timer
 {
 public:
-    // What the component asks of the system, replaceable so that tests can
-    // drive time and see what would be opened.
-    struct Platform
-    {
-        // Milliseconds of a monotonic clock; the high-resolution counter by default.
-        std::function<double()> clock;
-        // Opens an address in the default browser and says whether that worked.
-        std::function<bool (const juce::URL&)> launchUrl;
-        // The Project screen's Save As dialog; the native one by default.
-        ProjectModeComponent::SaveFileChooser chooseSaveFile;
-    };
-
+    // With the desktop's own services.
     MainComponent();
-    explicit MainComponent (Platform platformToUse);
+    // With the given services, which must outlive the component; every screen
+    // inside it uses them.
+    explicit MainComponent (UiServices& servicesToUse);
     ~MainComponent() override;
 
     void paint (juce::Graphics& g) override;
@@ -76,6 +69,7 @@ public:
     // pulse. At rest the timer stops and the window costs nothing.
     bool needsAnimationTick() const;
 
+    UiServices& getServices() noexcept { return services; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
     ProjectModeComponent& getProjectScreen() noexcept { return projectScreen; }
     GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
@@ -90,6 +84,8 @@ public:
     static juce::URL getUserManualUrl();
 
 private:
+    MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse);
+
     void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
     void updateHeader();
     void updateControlVisibility();
@@ -100,9 +96,10 @@ private:
     void pushGuideTargets();
     void layoutTitle();
     void drawHeaderTitle (juce::Graphics& g) const;
-    double now() const { return platform.clock(); }
+    double now() const { return services.getMillisecondCounter(); }
 
-    Platform platform;
+    std::unique_ptr<UiServices> ownedServices;
+    UiServices& services;
     AppMode appMode = AppMode::calculator;
     ProjectModel projectModel;
     theme::AppLookAndFeel lookAndFeel;
@@ -117,7 +114,7 @@ private:
     juce::TextButton guideModeTabButton { "Calculator" };
     juce::TextButton guideWorkflowsTabButton { "Workflows" };
     ProjectModeComponent projectScreen;
-    GuideOverlayComponent guideOverlay { platform.clock };
+    GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
     double guideSlideStartMs = 0.0;

@@ -1,17 +1,17 @@
 #include "ui/calculator/MainComponent.h"
 
 #include "app/DragToDawPreferencesComponent.h"
+#include "app/GuideSlide.h"
 #include "app/Settings.h"
 #include "theme/AppLookAndFeel.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/Palette.h"
+#include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
-
-#include "app/GuideSlide.h"
 
 #include <optional>
 
@@ -22,6 +22,7 @@ namespace
 using R = juce::Rectangle<int>;
 
 using test::currentModal;
+using Kind = test::FakeUiServices::Kind;
 
 // Records every area that the component or any of its children asks to have
 // repainted, in the component's own coordinates, and passes the request on.
@@ -55,12 +56,8 @@ protected:
         root.deleteRecursively();
         ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
-        main = std::make_unique<MainComponent> (MainComponent::Platform {
-            [this] { return nowMs; },
-            [this] (const juce::URL& url) {
-                launched.add (url.toString (false));
-                return browserStarts;
-            } });
+        services.millisecondCounter = 10000.0;
+        main = std::make_unique<MainComponent> (services);
     }
 
     void TearDown() override
@@ -76,7 +73,7 @@ protected:
     // One tick of the main component's animation timer, t ms later.
     void tickAfter (double ms)
     {
-        nowMs += ms;
+        services.millisecondCounter += ms;
         main->timerCallback();
     }
 
@@ -111,9 +108,7 @@ protected:
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                           .getChildFile ("vellumar-main-component-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
     std::optional<ScopedSettingsFile> settings;
-    double nowMs = 10000.0;
-    bool browserStarts = true;
-    juce::StringArray launched;
+    test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;
 };
 
@@ -359,18 +354,20 @@ TEST_F (MainComponentTest, UserManualOpensInTheBrowserOrSaysWhyNot)
     overlay.setActiveTab (GuideTab::workflows);
 
     overlay.onOpenUserManual();
-    EXPECT_EQ (launched, juce::StringArray (MainComponent::getUserManualUrl().toString (false)));
-    EXPECT_TRUE (launched[0].startsWith ("https://"));
-    EXPECT_EQ (currentModal(), nullptr);
+    const auto* opened = services.last (Kind::browser);
+    ASSERT_NE (opened, nullptr);
+    EXPECT_EQ (opened->url.toString (false), MainComponent::getUserManualUrl().toString (false));
+    EXPECT_TRUE (opened->url.toString (false).startsWith ("https://"));
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
 
-    browserStarts = false;
+    services.browserOpens = false;
     overlay.onOpenUserManual();
-    auto* alert = dynamic_cast<juce::AlertWindow*> (currentModal());
+    const auto* alert = services.last (Kind::messageBox);
     ASSERT_NE (alert, nullptr);
-    EXPECT_EQ (alert->getName(), "Help");
-    EXPECT_EQ (test::alertMessage (*alert), "The online user manual could not be opened in the default browser.");
+    EXPECT_EQ (alert->title, "Help");
+    EXPECT_EQ (alert->text, "The online user manual could not be opened in the default browser.");
+    EXPECT_EQ (alert->icon, juce::MessageBoxIconType::WarningIcon);
     EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
-    EXPECT_TRUE (test::dismissModal());
 }
 
 TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey)
@@ -428,7 +425,7 @@ TEST_F (MainComponentTest, TheBackgroundKeptAsAnImageFollowsTheScreenAndTheSize)
     // Painted once on the Calculator, then switched, then resized: each paint
     // must look like that of a window that started out that way.
     snapshot (*main);
-    MainComponent fresh (MainComponent::Platform { [this] { return nowMs; }, {}, {} });
+    MainComponent fresh (services);
     fresh.setAppMode (AppMode::project);
 
     main->setAppMode (AppMode::project);

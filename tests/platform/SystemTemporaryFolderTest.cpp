@@ -1,4 +1,4 @@
-#include "app/SystemTemporaryFolder.h"
+#include "platform/SystemTemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,14 @@ namespace vellumar
 {
 namespace
 {
+// On Windows a fixed /tmp would name a folder on the current drive that
+// rarely exists.
+TEST (SystemTemporaryFolder, IsAnExistingFolder)
+{
+    EXPECT_TRUE (getSystemTemporaryFolder().isDirectory()) << getSystemTemporaryFolder().getFullPathName();
+}
+
+#if ! JUCE_WINDOWS
 // Sets TMPDIR for one test and puts back what was there.
 class ScopedTmpDir
 {
@@ -53,5 +61,6 @@ TEST (SystemTemporaryFolder, FollowsTmpDirWhenItIsAnAbsolutePath)
         EXPECT_EQ (getSystemTemporaryFolder().getFullPathName(), "/tmp") << "TMPDIR=\"" << unusable << "\"";
     }
 }
+#endif
 } // namespace
 } // namespace vellumar
