@@ -225,17 +225,7 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
     if (pf <= 0.0f || ! g.clipRegionIntersects (panel.expanded (9, 15)))
         return;
 
-    const auto panelBounds = panel.toFloat();
-    g.setColour (guideColour (juce::Colours::black, 0.28f, pf));
-    g.fillRoundedRectangle ({ panelBounds.getX() - 8.0f, panelBounds.getY() + 6.0f,
-                              std::max (0.0f, panelBounds.getWidth() + 16.0f),
-                              std::max (0.0f, panelBounds.getHeight() + 8.0f) },
-                            9.0f);
-    drawGuideCard (g, panelBounds,
-                   guideColour (theme::surfaceRaised, 0.94f, pf),
-                   guideColour (theme::surface, 0.9f, pf),
-                   guideColour (theme::amberLight, 0.74f, pf),
-                   7.0f, 0.85f, pf);
+    paintPanelCard (g, panel, pf);
 
     if (page.has_value())
     {
@@ -271,10 +261,50 @@ void GuideOverlayComponent::paintWash (juce::Graphics& g)
     });
 }
 
+void GuideOverlayComponent::paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade)
+{
+    // The shadow reaches 8 px out at the sides and 14 px below; one more for
+    // the anti-aliasing.
+    const auto area = juce::Rectangle<int> (panel.getX() - 9, panel.getY() - 1, panel.getWidth() + 18, panel.getHeight() + 16);
+
+    // Drawn relative to that area, the card depends on nothing but its size
+    // (and the fade): like the wash, it is kept as an image while the guide
+    // stands open, wherever the panel moves (the large Workflows card costs
+    // milliseconds).
+    const auto paintCard = [size = panel.withPosition (9, 1), fade] (juce::Graphics& cg) {
+        const auto bounds = size.toFloat();
+        cg.setColour (guideColour (juce::Colours::black, 0.28f, fade));
+        cg.fillRoundedRectangle ({ bounds.getX() - 8.0f, bounds.getY() + 6.0f,
+                                   std::max (0.0f, bounds.getWidth() + 16.0f),
+                                   std::max (0.0f, bounds.getHeight() + 8.0f) },
+                                 9.0f);
+        drawGuideCard (cg, bounds,
+                       guideColour (theme::surfaceRaised, 0.94f, fade),
+                       guideColour (theme::surface, 0.9f, fade),
+                       guideColour (theme::amberLight, 0.74f, fade),
+                       7.0f, 0.85f, fade);
+    };
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.setOrigin (area.getPosition());
+
+    if (fade < 1.0f)
+    {
+        panelCache.invalidate();
+        paintCard (g);
+        return;
+    }
+
+    panelCache.draw (g, area.getWidth(), area.getHeight(), paintCard);
+}
+
 void GuideOverlayComponent::visibilityChanged()
 {
     if (! isVisible())
+    {
         washCache.invalidate();
+        panelCache.invalidate();
+    }
 }
 
 void GuideOverlayComponent::paintTabs (juce::Graphics& g) const

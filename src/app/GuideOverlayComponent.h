@@ -114,6 +114,7 @@ private:
     GuideWorkflowPageLayout updateWorkflowPage (juce::Rectangle<int> panel);
 
     void paintWash (juce::Graphics& g);
+    void paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade);
     void paintTabs (juce::Graphics& g) const;
     void paintBadges (juce::Graphics& g) const;
     void paintSelection (juce::Graphics& g, juce::Rectangle<int> target, juce::Rectangle<int> panel) const;
@@ -124,6 +125,7 @@ private:
 
     std::function<double()> clock;
     theme::LayerCache washCache { false };
+    theme::LayerCache panelCache { false };
     float opacity = 0.0f;
     AppMode appMode = AppMode::calculator;
     GuideTab activeTab = GuideTab::calculator;

@@ -35,29 +35,38 @@ class GuideOverlayPaintTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        overlay.setBounds (0, 100, 1280, 764);
+        prepare (overlay);
+    }
+
+    static void prepare (GuideOverlayComponent& o)
+    {
+        o.setBounds (0, 100, 1280, 764);
         std::array<R, 16> sections;
         for (size_t i = 0; i < sections.size(); ++i)
             sections[i] = R (40, 60 + 42 * (int) i, 200, 36);
-        overlay.setCalculatorTargets (sections);
-        overlay.setOpacity (1.0f);
+        o.setCalculatorTargets (sections);
+        o.setOpacity (1.0f);
     }
 
-    juce::Image paint()
+    juce::Image paint() { return paint (overlay); }
+
+    static juce::Image paint (GuideOverlayComponent& o)
     {
-        juce::Image image (juce::Image::ARGB, overlay.getWidth(), overlay.getHeight(), true);
-        repaint (image, image.getBounds());
+        juce::Image image (juce::Image::ARGB, o.getWidth(), o.getHeight(), true);
+        repaint (o, image, image.getBounds());
         return image;
     }
 
+    void repaint (juce::Image& image, const juce::RectangleList<int>& areas) { repaint (overlay, image, areas); }
+
     // Paints the overlay anew over the given areas of an image only, as the
     // window does for a repaint of those areas.
-    void repaint (juce::Image& image, const juce::RectangleList<int>& areas)
+    static void repaint (GuideOverlayComponent& o, juce::Image& image, const juce::RectangleList<int>& areas)
     {
         juce::Graphics g (image);
         g.reduceClipRegion (areas);
         g.fillAll (juce::Colours::black);
-        overlay.paintEntireComponent (g, true);
+        o.paintEntireComponent (g, true);
     }
 
     static int count (const juce::Image& image, R area, std::function<bool (juce::Colour)> matches)
@@ -202,26 +211,67 @@ TEST_F (GuideOverlayPaintTest, ThePulseChangesNothingOutsideTheFrameBands)
         EXPECT_TRUE (band.isEmpty());
 }
 
-TEST_F (GuideOverlayPaintTest, TheWashKeptAsAnImageLooksLikeThePaintedOneAtEverySize)
+TEST_F (GuideOverlayPaintTest, TheWashFollowsEverySizeAndOpacity)
 {
-    for (const auto& size : { juce::Point<int> (1280, 764), juce::Point<int> (640, 400), juce::Point<int> (1280, 764) })
+    // At rest (opacity 1) the wash comes from a kept image, during a slide it
+    // is painted; either way it must be the wash of that size and opacity.
+    struct Case
     {
-        overlay.setSize (size.x, size.y);
-        const auto drawn = paint(); // open and at rest: from the kept image
+        juce::Point<int> size;
+        float opacity;
+    };
+    for (const auto& c : { Case { { 1280, 764 }, 1.0f }, Case { { 640, 400 }, 1.0f }, Case { { 640, 400 }, 0.6f },
+                           Case { { 1280, 764 }, 0.6f }, Case { { 1280, 764 }, 1.0f } })
+    {
+        overlay.setSize (c.size.x, c.size.y);
+        overlay.setOpacity (c.opacity);
+        const auto drawn = paint();
 
-        juce::Image painted (juce::Image::ARGB, size.x, size.y, true);
+        juce::Image painted (juce::Image::ARGB, c.size.x, c.size.y, true);
         {
             juce::Graphics g (painted);
             g.fillAll (juce::Colours::black);
-            paintGuideWash (g, size.x, size.y, 1.0f);
+            paintGuideWash (g, c.size.x, c.size.y, c.opacity);
         }
 
         // A strip along the bottom that holds nothing but the wash.
-        const R washOnly (260, size.y - 60, size.x - 300, 30);
+        const R washOnly (260, c.size.y - 60, c.size.x - 300, 30);
         for (int y = washOnly.getY(); y < washOnly.getBottom(); y += 3)
             for (int x = washOnly.getX(); x < washOnly.getRight(); x += 3)
                 ASSERT_LE (distance (drawn.getPixelAt (x, y), painted.getPixelAt (x, y)), 3)
-                    << size.toString() << " at " << x << ", " << y;
+                    << c.size.toString() << " at opacity " << c.opacity << ", " << x << ", " << y;
+    }
+}
+
+TEST_F (GuideOverlayPaintTest, AtRestItLooksAsItDoesPaintedLayerByLayer)
+{
+    // Open and at rest the wash and the panel's card are drawn from images;
+    // a hair below full opacity everything is painted. Beside one section,
+    // beside another with a panel of the same size, and on the Workflows
+    // page, both must look the same.
+    GuideOverlayComponent painted { [this] { return nowMs; } };
+    prepare (painted);
+    painted.setOpacity (0.99999f);
+
+    const std::function<void (GuideOverlayComponent&)> steps[] = {
+        [] (GuideOverlayComponent& o) { o.mouseDown (eventAt (o, { 140, 60 + 42 * 9 + 18 })); },  // section 10
+        [] (GuideOverlayComponent& o) { o.mouseDown (eventAt (o, { 140, 60 + 42 * 10 + 18 })); }, // section 11
+        [] (GuideOverlayComponent& o) { o.setActiveTab (GuideTab::workflows); },
+    };
+
+    for (size_t n = 0; n < std::size (steps); ++n)
+    {
+        steps[n] (overlay);
+        steps[n] (painted);
+
+        // A frame of a slide first, then the rest at full opacity.
+        overlay.setOpacity (0.6f);
+        paint();
+        overlay.setOpacity (1.0f);
+
+        // Layers blended into an image first round a level or two differently.
+        const auto different = differences (paint(), paint (painted), 8);
+        EXPECT_TRUE (different.isEmpty()) << "step " << n << ": " << different.getBounds().toString();
     }
 }
 
