@@ -1,6 +1,8 @@
 #include "ui/project/ProjectModeComponent.h"
 
+#include "app/Settings.h"
 #include "calculator/FrameRate.h"
+#include "export/MidiTempoMap.h"
 #include "project/ProjectFileStore.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
@@ -89,6 +91,8 @@ ProjectModeComponent::~ProjectModeComponent()
     calendar.onSelectionChanged = nullptr;
     calendar.onOpenInCalculator = nullptr;
     calendar.onScheduleChanged = nullptr;
+
+    dragToDawButton.onDragStart = nullptr;
 
     if (cueList.getModel() != nullptr)
         cueList.setModel (nullptr);
@@ -216,6 +220,7 @@ void ProjectModeComponent::setupChildren()
     // calendar's header.
     addAndMakeVisible (calendar);
     calendar.hideHeader();
+    calendar.onOpenInCalculator = [this] (const CueId& cueId) { handleTimelineOpenInCalculator (cueId); };
 
     setupProjectInfoEditors();
 
@@ -275,7 +280,9 @@ void ProjectModeComponent::setupChildren()
         addAndMakeVisible (*button);
 
     styleButton (dragToDawButton, theme::accentMid);
+    dragToDawButton.onDragStart = [this] { return startCueDrag(); };
     addAndMakeVisible (dragToDawButton);
+    infoBadge.setTooltip (buildDragToDawHelpText());
     addAndMakeVisible (infoBadge);
 
     styleComboBox (difficultyCombo, false);
@@ -357,7 +364,59 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 
     const auto* cue = selectedCue();
     calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
+    updateDragButtonState();
     repaint();
+}
+
+void ProjectModeComponent::handleTimelineOpenInCalculator (const CueId& cueId)
+{
+    for (const auto& cue : model.data.cues)
+    {
+        if (cue.id == cueId)
+        {
+            if (onOpenCueInCalculator)
+                onOpenCueInCalculator (cue);
+            return;
+        }
+    }
+}
+
+//==============================================================================
+bool ProjectModeComponent::startCueDrag()
+{
+    const auto path = createProjectCueDragFile();
+
+    if (path.isEmpty())
+    {
+        dragToDawButton.setTooltip (dragToDawFailureTooltip());
+        return false;
+    }
+
+    return services.dragFilesToOtherApps (juce::StringArray (path), false);
+}
+
+juce::String ProjectModeComponent::createProjectCueDragFile()
+{
+    const auto* cue = selectedCue();
+
+    if (cue == nullptr || ! cue->hasMusicalStructure() || ! validateMusicalStructureForMidi (*cue).isOk())
+        return {};
+
+    const auto file = services.getTemporaryFolder().getChildFile ("Vellumar_ProjectCue_"
+                                                                  + juce::String (services.getCurrentTimeMillis()) + ".mid");
+
+    if (! exportMidiTempoMap (*cue, file, loadDragToDawPreferences()).isOk())
+        return {};
+
+    return file.existsAsFile() ? file.getFullPathName() : juce::String();
+}
+
+void ProjectModeComponent::updateDragButtonState()
+{
+    const auto state = dragToDawButtonStateFor (selectedCue());
+    dragToDawButton.setEnabled (state.enabled);
+    dragToDawButton.setAlpha (state.alpha);
+    dragToDawButton.setTooltip (state.tooltip);
 }
 
 void ProjectModeComponent::resized()
@@ -587,6 +646,7 @@ void ProjectModeComponent::projectWasSaved (const std::function<void()>& onSaved
 void ProjectModeComponent::refreshFromModel()
 {
     calendar.refreshCalendar();
+    updateDragButtonState();
     repaint();
 }
 
