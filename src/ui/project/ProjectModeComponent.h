@@ -103,19 +103,50 @@ public:
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
     int getSelectedCueIndex() const noexcept { return selectedCueIndex; }
+    int getSelectedBlockIndex() const noexcept { return selectedBlockIndex; }
 
 private:
     struct PendingPrompt;
 
     void setupChildren();
     void setupProjectInfoEditors();
+    void wireFileButtons();
+
+    // A refresh leaves the editor being typed in alone; a refused or deferred
+    // commit puts the stored value back into it as well.
+    enum class FocusedEditor
+    {
+        keep,
+        overwrite
+    };
+
+    // PROJECT INFO: the fields from the model, and the fields into the model
+    // (true when the model now holds them; false after a refusal, or while
+    // the user is asked about blocks outside the new dates).
+    void loadProjectInfo (FocusedEditor focusedEditor = FocusedEditor::overwrite);
+    bool commitProjectInfo();
+    void handleProjectRangeConfirmation (int result, const ProjectInfo& info);
+
+    void refreshCueDetails();
+
+    // The timeline's reports, and the timeline header's row order and zoom.
+    void handleTimelineRangeText (const juce::String& text);
+    void handleTimelineCueClicked (const CueId& cueId, int blockIndex);
+    void handleTimelineOpenInCalculator (const CueId& cueId);
+    void handleTimelineScheduleChanged();
+    void setTimelineRowOrder (CalendarRowOrder order);
+    void applyTimelineZoom();
+
+    // The position of the first cue with exactly that id text, -1 for none or
+    // an empty id.
+    int findCueIndex (const CueId& cueId) const;
+
+    // Selects the row in the hidden cue list (none for -1), which reports a
+    // change through selectedRowsChanged.
+    void selectCueListRow (int row);
 
     // The project's cue at selectedCueIndex, null when the index is outside the cues.
     const Cue* selectedCue() const;
-
-    // "Open in Calculator" from the timeline's cue menu: the cue with that id,
-    // if there still is one, goes to onOpenCueInCalculator.
-    void handleTimelineOpenInCalculator (const CueId& cueId);
 
     void handleUnsavedChangesResult (int result, std::function<void()> continuation, std::shared_ptr<PendingPrompt> pending);
     void completeSaveAs (const juce::File& chosen, std::function<void()> onSaved);
