@@ -123,7 +123,7 @@ ProjectModeComponent::~ProjectModeComponent()
         editor->setLookAndFeel (nullptr);
     }
 
-    for (auto* box : { &fpsCombo, &difficultyCombo, &statusCombo, &exportFormatCombo, &zoomCombo })
+    for (auto* box : { &fpsCombo, &difficultyCombo, &statusCombo, &exportFormatCombo, &zoomCombo, &scheduleBlockCombo })
     {
         box->onChange = nullptr;
         box->setLookAndFeel (nullptr);
@@ -248,6 +248,7 @@ void ProjectModeComponent::setupChildren()
     cueOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::cueOrder); };
     scheduleOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::scheduleOrder); };
     zoomCombo.onChange = [screen = this] { screen->applyTimelineZoom(); };
+    newShellCueButton.onClick = [this] { showNewCueDialog(); };
 
     styleFieldCaption (cueNameCaption, "CUE NAME");
     styleFieldCaption (identityLabel, "IDENTITY");
@@ -311,6 +312,24 @@ void ProjectModeComponent::setupChildren()
     statusCombo.addItem ("Completed", 2);
     addAndMakeVisible (difficultyCombo);
     addAndMakeVisible (statusCombo);
+
+    // Leaving a field after Return commits again, and finds nothing to change.
+    for (auto* editor : { &cueNameEditor, &cueNumberEditor, &reelEditor })
+    {
+        editor->onReturnKey = [this, editor] {
+            commitCueDetails();
+            editor->giveAwayKeyboardFocus();
+        };
+        editor->onFocusLost = [this] { commitCueDetails(); };
+    }
+
+    notesEditor.onFocusLost = [this] { commitCueDetails(); };
+    difficultyCombo.onChange = [this] { commitCueDetails(); };
+    statusCombo.onChange = [this] { commitCueDetails(); };
+    scheduleBlockCombo.onChange = [this] { selectScheduleBlock(); };
+    assignScheduleButton.onClick = [this] { assignSchedule(); };
+    removeScheduleButton.onClick = [this] { removeSchedule(); };
+    workingDaysButton.onClick = [this] { showWorkingDaysMenu(); };
 
     wireFileButtons();
 }
@@ -809,15 +828,8 @@ void ProjectModeComponent::refreshFromModel()
     calendar.refreshCalendar();
 
     selectCueListRow (selectedCueIndex);
-    refreshCueDetails();
+    refreshCueDetails (FocusedEditor::keep);
     repaint();
-}
-
-void ProjectModeComponent::refreshCueDetails()
-{
-    // The CUE DETAILS panel follows the selected cue; its fields are not
-    // filled from the model yet, only the DRAG TO DAW button.
-    updateDragButtonState();
 }
 
 int ProjectModeComponent::findCueIndex (const CueId& cueId) const
@@ -853,6 +865,8 @@ void ProjectModeComponent::handleTimelineRangeText (const juce::String& text)
 
 void ProjectModeComponent::handleTimelineCueClicked (const CueId& cueId, int blockIndex)
 {
+    commitCueDetailsBeforeSelectionChange();
+
     selectedCueIndex = findCueIndex (cueId);
     selectedBlockIndex = std::max (0, blockIndex);
     selectCueListRow (selectedCueIndex);

@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vellumar
 {
@@ -127,7 +129,45 @@ private:
     bool commitProjectInfo();
     void handleProjectRangeConfirmation (int result, const ProjectInfo& info);
 
-    void refreshCueDetails();
+    // CUE DETAILS and the schedule fields from the selected cue. A refresh
+    // that keeps the focused editor keeps it only while the fields still show
+    // the same cue: text typed for one cue never stays under another.
+    void refreshCueDetails (FocusedEditor focusedEditor = FocusedEditor::overwrite);
+
+    // The whole panel into the selected cue as one "Edit Cue" step; a
+    // refusal is shown and puts the stored values back.
+    void commitCueDetails();
+
+    // Before another cue is selected: what was typed into the panel goes to
+    // the cue it was typed for. The commit that focus loss posts arrives only
+    // after the new cue has filled the fields, too late to save the typing.
+    void commitCueDetailsBeforeSelectionChange();
+
+    // The panel's text fields hold something other than the selected cue's values.
+    bool cueDetailsEdited() const;
+
+    // The cue's blocks as SCHEDULE BLOCK numbers them: valid dates, sorted.
+    std::vector<const ScheduleAssignment*> getCueBlocks (const Cue& cue) const;
+
+    // "+ New Shell Cue": the "New Cue" form, its answer, and the cue it makes.
+    void showNewCueDialog();
+    void handleNewCueResult (const UiServices::FormAnswer& answer);
+    void createShellCue (const juce::String& name, int reel, const juce::String& number, const juce::String& durationText);
+
+    // SCHEDULE BLOCK, "Assign Schedule" and "Remove Schedule".
+    void selectScheduleBlock();
+    void assignSchedule();
+    OperationResult applyScheduleBlock (const Cue& cue, const CalendarDate& start, const CalendarDate& end);
+    void removeSchedule();
+
+    // "Working Days v": its menu and the three commands, each one
+    // "Update Working Days" step.
+    void showWorkingDaysMenu();
+    void handleWorkingDaysMenuResult (int itemId);
+    void toggleSelectedDays();
+    void toggleWeekends();
+    void clearNonWorkingDays();
+    void storeWorkingDays (const ScheduleCalendar& changed, const juce::String& title);
 
     // The timeline's reports, and the timeline header's row order and zoom.
     void handleTimelineRangeText (const juce::String& text);
@@ -207,6 +247,9 @@ private:
 
     // An unsaved-changes question (or the save it started) is open.
     bool promptPending = false;
+
+    // The id of the cue whose values CUE DETAILS was last filled with.
+    std::string cueShownInDetails;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectModeComponent)
 };
