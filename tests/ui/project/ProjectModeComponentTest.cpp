@@ -336,7 +336,14 @@ TEST_F (ProjectModeComponentTest, ChildrenTakeTheirPlacesAndStyles)
     EXPECT_EQ (findChild<juce::ComboBox> (s, "In Progress")->getBounds(), l.status.field);
     EXPECT_EQ (findChild<juce::Label> (s, "AVG OUTPUT / DAY")->getBounds(), l.averagePerDay.caption);
     EXPECT_EQ (findChild<juce::Label> (s, "SCHEDULE END")->getBounds(), l.scheduleEnd.caption);
-    EXPECT_EQ (findChild<juce::Label> (s, "IDENTITY")->getBounds(), l.identityLabel);
+
+    // The identity display starts out as its caption and is empty while no cue is selected.
+    const juce::Label* identity = nullptr;
+    for (auto* child : s.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getBounds() == l.identityLabel)
+            identity = label;
+    ASSERT_NE (identity, nullptr);
+    EXPECT_EQ (identity->getText(), "");
 
     struct ButtonCase
     {
@@ -392,7 +399,8 @@ TEST_F (ProjectModeComponentTest, ChildrenTakeTheirPlacesAndStyles)
         if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
         {
             shownEditors += editor->isVisible() ? 1 : 0;
-            readOnlyEditors += editor->isReadOnly() ? 1 : 0;
+            // A disabled editor (CUE DETAILS without a cue) also reads as read-only.
+            readOnlyEditors += editor->isReadOnly() && editor->isEnabled() ? 1 : 0;
             EXPECT_TRUE (editor->isVisible() != editor->getBounds().isEmpty());
         }
     EXPECT_EQ (shownEditors, 13);
