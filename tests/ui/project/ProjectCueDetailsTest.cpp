@@ -267,6 +267,34 @@ TEST_F (ProjectCueDetailsTest, APressOnAnotherCueKeepsWhatWasTypedForTheFirst)
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
+TEST_F (ProjectCueDetailsTest, ARefreshKeepsTheFieldBeingTypedInOnlyForItsOwnCue)
+{
+    select ("cue-a");
+
+    if (! focus (notes()))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+
+    type (notes(), "Needs a harp");
+    screen->refreshFromModel(); // as after Ctrl+S
+    EXPECT_EQ (notes().getText(), "Needs a harp");
+    EXPECT_EQ (storedCue (0).notes, "");
+
+    // Another cue chosen while the field still has the focus: the typing goes
+    // to its own cue, and the field shows the new cue's notes.
+    model.data.cues[1].notes = "Brass";
+    select ("cue-b");
+    EXPECT_TRUE (notes().hasKeyboardFocus (true));
+    EXPECT_EQ (storedCue (0).notes, "Needs a harp");
+    EXPECT_EQ (notes().getText(), "Brass");
+
+    // Leaving the field later writes nothing more.
+    childShowing<juce::TextButton> ("Working Days v").grabKeyboardFocus();
+    settle();
+    EXPECT_EQ (storedCue (1).notes, "Brass");
+    ASSERT_TRUE (model.undo());
+    EXPECT_FALSE (model.undoManager.canUndo());
+}
+
 TEST_F (ProjectCueDetailsTest, NewCueFormProposesTheReelAndTheNextNumber)
 {
     auto project = makeSmallProject();
