@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P (Answers,
 TEST_F (ProjectModeComponentTest, SaveWithoutAFileGoesThroughSaveAsFirst)
 {
     model.data.info.projectName = "Score 2.1";
+    screen->refreshFromModel();
     makeUnsavedChanges();
     ask();
     services.answerQuestion (1);
