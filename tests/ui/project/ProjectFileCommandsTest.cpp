@@ -141,7 +141,8 @@ TEST_F (ProjectFileCommandsTest, NewProjectAndOpenAskOnlyAboutUnsavedChanges)
 
 TEST_F (ProjectFileCommandsTest, NewProjectStartsTheDefaultProjectWithNothingSelected)
 {
-    screen->getCalendar().selectDay (2, false);
+    // Today, the one day the new project has too.
+    screen->getCalendar().selectDay (0, false);
     screen->selectedRowsChanged (1);
     ASSERT_FALSE (screen->getCalendar().getSelectedDates().empty());
     model.markModified();
@@ -340,6 +341,7 @@ TEST_F (ProjectFileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames
 TEST_F (ProjectFileCommandsTest, OpenReplacesTheProjectAndSelectsItsFirstCue)
 {
     const auto stress = writeProjectFile ("Stress.vellumar", buildStressTestProject());
+    const auto same = writeProjectFile ("Same Days.vellumar", makeSmallProject());
     screen->getCalendar().selectDay (1, false);
     screen->selectedRowsChanged (1);
 
@@ -349,6 +351,12 @@ TEST_F (ProjectFileCommandsTest, OpenReplacesTheProjectAndSelectsItsFirstCue)
     EXPECT_EQ (chooser.initialFile, folder);
     EXPECT_EQ (chooser.patterns, "*.vellumar");
     EXPECT_EQ (chooser.mode, UiServices::FileChooserRequest::Mode::open);
+    services.chooseFile (same);
+    EXPECT_EQ (model.getProjectFile(), same);
+    EXPECT_EQ (screen->getSelectedCueIndex(), 0);
+    EXPECT_TRUE (screen->getCalendar().getSelectedDates().empty());
+
+    click ("Open");
     services.chooseFile (stress);
 
     EXPECT_EQ (model.data.cues.size(), 100u);
