@@ -3,8 +3,8 @@
 // iteration paints what one repaint of the calendar on a 1280 x 860 window
 // paints: the label column and the timeline view, scrolled to the middle of
 // the year and of the rows. Run under a display (xvfb-run -a).
+#include "BenchmarkDesktop.h"
 #include "project/WorkingDayRuns.h"
-#include "theme/EmbeddedFonts.h"
 #include "ui/calendar/CalendarScheduleComponent.h"
 
 #include <benchmark/benchmark.h>
@@ -16,33 +16,8 @@ namespace vellumar
 {
 namespace
 {
-// What the benchmarks need of the framework, made once.
-struct Desktop
-{
-    juce::ScopedJuceInitialiser_GUI gui;
-    theme::EmbeddedFonts fonts;
-};
-
-// Services that nothing asks for but today's date.
-struct QuietServices : UiServices
-{
-    void showMessageBox (const MessageBox&) override {}
-    void askQuestion (const QuestionBox&, std::function<void (int)>) override {}
-    void showForm (const FormDialog&, std::function<void (const FormAnswer&)>) override {}
-    void showPopupMenu (const juce::PopupMenu&, const juce::PopupMenu::Options&, std::function<void (int)>) override {}
-    std::unique_ptr<juce::FileChooser> launchFileChooser (const FileChooserRequest&, std::function<void (const juce::File&)>) override
-    {
-        return nullptr;
-    }
-    void copyTextToClipboard (const juce::String&) override {}
-    bool dragFilesToOtherApps (const juce::StringArray&, bool) override { return false; }
-    juce::File getDocumentsFolder() const override { return {}; }
-    juce::File getTemporaryFolder() const override { return {}; }
-    CalendarDate getToday() const override { return { 2026, 7, 1 }; }
-    double getMillisecondCounter() const override { return 0.0; }
-    juce::int64 getCurrentTimeMillis() const override { return 0; }
-    bool openInBrowser (const juce::URL&) override { return false; }
-};
+using bench::Desktop;
+using bench::QuietServices;
 
 ProjectData yearOfCues()
 {
@@ -100,16 +75,10 @@ struct Scene
         view.setViewPosition (180 * 48, 250 * 38);
     }
 
-    Desktop& desktop = instance();
+    Desktop& desktop = Desktop::instance();
     ProjectModel model;
     QuietServices services;
     std::unique_ptr<CalendarScheduleComponent> calendar;
-
-    static Desktop& instance()
-    {
-        static Desktop desktop;
-        return desktop;
-    }
 };
 
 Scene& scene()

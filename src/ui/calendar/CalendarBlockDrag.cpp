@@ -442,9 +442,4 @@ void CalendarScheduleComponent::showBlockAlert (const juce::String& title, const
 {
     services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, message.empty() ? fallback : toText (message) });
 }
-
-void CalendarScheduleComponent::showCueContextMenu (const Cue&, juce::Point<int>, bool, int)
-{
-    // The cue menu (copy, export, block actions) is not offered yet.
-}
 } // namespace vellumar

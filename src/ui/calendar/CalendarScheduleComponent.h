@@ -172,6 +172,39 @@ public:
 
     static void styleZoomButton (juce::TextButton& button, bool selected);
 
+    //==============================================================================
+    // The cue menu and its actions (CalendarCueMenu.cpp). Each looks the cue up
+    // again by id and does nothing when it has gone; a refusal is shown in a
+    // warning box titled after the action and changes nothing.
+
+    // Shows the cue menu at the screen position, with the block items when
+    // opened on the block at `blockIndex` of a cue that has drawn blocks.
+    void showCueContextMenu (const Cue& cue, juce::Point<int> screenPosition, bool withBlockItems, int blockIndex);
+
+    // The cue's timecodes, or its musical structure, to the clipboard.
+    void copyCueTimecodes (const CueId& cueId);
+    void copyMusicalStructureText (const CueId& cueId);
+
+    // Checks the cue's structure, then asks where to write its tempo map.
+    void exportCueTempoMap (const CueId& cueId);
+
+    // Adds a copy named "<name> Copy" (or "Copy") with a new id and no blocks.
+    void duplicateCue (const CueId& cueId);
+
+    // Removes the cue with its blocks, without asking, and clears the selection.
+    void deleteCue (const CueId& cueId);
+
+    // The "Add Schedule Block" form, filled with the dates of the drawn block
+    // at blockIndex (limited to the cue's drawn blocks), else empty.
+    void showAddBlockDialog (const CueId& cueId, int blockIndex);
+
+    // Adds the block as one undo step after checking its dates against the
+    // project and the cue's drawn blocks; nothing is refreshed or shown here.
+    OperationResult addScheduleBlock (const CueId& cueId, CalendarDate start, CalendarDate end);
+
+    // Removes the cue's drawn block at blockIndex, without asking.
+    void deleteBlock (const CueId& cueId, int blockIndex);
+
     // What a click on empty timeline space does: no day, no cue.
     void clearSelection();
 
@@ -233,7 +266,11 @@ private:
     void applyMoveReplacingOverlaps (const BlockConflictPrompt& prompt, int result);
     void mergeTouchingBlocks (const BlockConflictPrompt& prompt, int result);
     void showBlockAlert (const juce::String& title, const std::string& message, const juce::String& fallback);
-    void showCueContextMenu (const Cue& cue, juce::Point<int> screenPosition, bool withBlockItems, int blockIndex);
+
+    // The answers of the cue menu, the block form and the tempo-map dialog.
+    void handleCueMenuResult (int result, const CueId& cueId, int blockIndex);
+    void addScheduleBlockFromDialog (const UiServices::FormAnswer& answer, const CueId& cueId);
+    void writeTempoMapTo (const CueId& cueId, const juce::File& chosen);
 
     ProjectModel* model;
     UiServices& services;

@@ -1,7 +1,9 @@
 #include "ui/project/ProjectModeComponent.h"
 
+#include "app/Settings.h"
 #include "calculator/FrameRate.h"
 #include "export/CueTextFormat.h"
+#include "export/MidiTempoMap.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
 #include "theme/CardPainter.h"
@@ -97,6 +99,8 @@ ProjectModeComponent::~ProjectModeComponent()
     calendar.onSelectionChanged = nullptr;
     calendar.onOpenInCalculator = nullptr;
     calendar.onScheduleChanged = nullptr;
+
+    dragToDawButton.onDragStart = nullptr;
 
     if (cueList.getModel() != nullptr)
         cueList.setModel (nullptr);
@@ -295,7 +299,9 @@ void ProjectModeComponent::setupChildren()
         addAndMakeVisible (*button);
 
     styleButton (dragToDawButton, theme::accentMid);
+    dragToDawButton.onDragStart = [this] { return startCueDrag(); };
     addAndMakeVisible (dragToDawButton);
+    infoBadge.setTooltip (buildDragToDawHelpText());
     addAndMakeVisible (infoBadge);
 
     styleComboBox (difficultyCombo, false);
@@ -403,6 +409,44 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
     calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
     refreshCueDetails();
     repaint();
+}
+
+//==============================================================================
+bool ProjectModeComponent::startCueDrag()
+{
+    const auto path = createProjectCueDragFile();
+
+    if (path.isEmpty())
+    {
+        dragToDawButton.setTooltip (dragToDawFailureTooltip());
+        return false;
+    }
+
+    return services.dragFilesToOtherApps (juce::StringArray (path), false);
+}
+
+juce::String ProjectModeComponent::createProjectCueDragFile()
+{
+    const auto* cue = selectedCue();
+
+    if (cue == nullptr || ! cue->hasMusicalStructure() || ! validateMusicalStructureForMidi (*cue).isOk())
+        return {};
+
+    const auto file = services.getTemporaryFolder().getChildFile ("Vellumar_ProjectCue_"
+                                                                  + juce::String (services.getCurrentTimeMillis()) + ".mid");
+
+    if (! exportMidiTempoMap (*cue, file, loadDragToDawPreferences()).isOk())
+        return {};
+
+    return file.existsAsFile() ? file.getFullPathName() : juce::String();
+}
+
+void ProjectModeComponent::updateDragButtonState()
+{
+    const auto state = dragToDawButtonStateFor (selectedCue());
+    dragToDawButton.setEnabled (state.enabled);
+    dragToDawButton.setAlpha (state.alpha);
+    dragToDawButton.setTooltip (state.tooltip);
 }
 
 void ProjectModeComponent::resized()
@@ -996,7 +1040,8 @@ void ProjectModeComponent::refreshFromModel()
 void ProjectModeComponent::refreshCueDetails()
 {
     // The CUE DETAILS panel follows the selected cue; its fields are not
-    // filled from the model yet.
+    // filled from the model yet, only the DRAG TO DAW button.
+    updateDragButtonState();
 }
 
 int ProjectModeComponent::findCueIndex (const CueId& cueId) const

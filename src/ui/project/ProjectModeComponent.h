@@ -88,6 +88,25 @@ public:
     // or saved.
     bool isCalendarGestureActive() const noexcept { return calendar.isBlockGestureActive(); }
 
+    //==============================================================================
+    // Drag to DAW
+
+    // Writes the selected cue's tempo map into the temporary folder and drags
+    // that file to another program; false, with the button's tooltip telling
+    // so, when no file could be written or no drag started.
+    bool startCueDrag();
+
+    // The full path of a new "Vellumar_ProjectCue_<ms>.mid" holding the
+    // selected cue's tempo map with the drag-to-DAW settings as they are now;
+    // empty on any failure.
+    juce::String createProjectCueDragFile();
+
+    // Enables the DRAG TO DAW button, with its alpha and tooltip, for the selected cue.
+    void updateDragButtonState();
+
+    ProjectDragToDawButton& getDragToDawButton() noexcept { return dragToDawButton; }
+    ProjectInfoBadgeButton& getInfoBadge() noexcept { return infoBadge; }
+
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
     int getSelectedCueIndex() const noexcept { return selectedCueIndex; }

@@ -212,8 +212,9 @@ TEST_F (CalendarMouseTest, BlocksSelectEmptySpaceClearsAndTheLabelColumnSelectsC
     pressLabel (42);
     EXPECT_EQ (lastSelection(), std::make_pair (std::string ("a"), 0));
 
-    // The cue menu is not offered yet; nothing opens.
-    EXPECT_EQ (services.count (Kind::popupMenu), 0);
+    // The cue menu opened for the right-clicked block and label, not for
+    // empty space.
+    EXPECT_EQ (services.count (Kind::popupMenu), 2);
     EXPECT_TRUE (undoSteps().isEmpty());
 }
 

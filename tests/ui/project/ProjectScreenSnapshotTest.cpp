@@ -117,10 +117,13 @@ TEST (ProjectScreenSnapshot, FiveCardsAndStyledControlsAt1240By800)
     EXPECT_GT (edge.getGreen() + edge.getBlue(), inside.getGreen() + inside.getBlue() + 10)
         << edge.toDisplayString (false) << " over " << inside.toDisplayString (false);
 
-    // The badge: its light blue mark on the drag button's blue face.
+    // The badge: its light blue mark on the drag button's blue face, which
+    // is dimmed to 0.44 while no cue is selected.
     const auto badge = l.infoBadge;
     const auto face = image.getPixelAt (badge.getX(), badge.getY());
-    EXPECT_LE (channelDistance (face, theme::blueDeep), 16) << face.toDisplayString (false);
+    const auto dimmedFace = cardPixel (l.detailsPanel, badge.getY(), 0xa8192123, 0x700d1d2a)
+                                .overlaidWith (theme::blueDeep.withAlpha (0.44f));
+    EXPECT_LE (channelDistance (face, dimmedFace), 8) << face.toDisplayString (false);
     EXPECT_GT (countPixels (image, badge, [] (juce::Colour c) { return c.getRed() > 0x60 && c.getBlue() > 0xd0; }), 4);
 
     // Captions are drawn: the blue of "PROJECT INFO", the grey of "FPS".
