@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/OperationResult.h"
+#include "export/ExportDetails.h"
 #include "project/ProjectModel.h"
 #include "ui/UiServices.h"
 #include "ui/calendar/CalendarScheduleComponent.h"
@@ -17,6 +18,8 @@
 
 namespace vellumar
 {
+struct ProjectExport;
+
 // The Project screen: the cue timeline with its own header rows on top, and
 // below it four panels side by side: PROJECT INFO, CUE DETAILS, PROJECT
 // SUMMARY and EXPORT. It works on the project model that the main component
@@ -65,8 +68,12 @@ public:
     // onSaved runs only after a successful save.
     void saveProject (std::function<void()> onSaved);
 
+    // Both commit PROJECT INFO first and stop when it is refused (or waits
+    // for the user).
+    //
     // Asks for a file (the project's own, else one named after the project in
-    // the documents folder) and saves there; onSaved as above.
+    // the documents folder) and saves there, asking first when the project
+    // extension it adds names a file that exists; onSaved as above.
     void saveProjectAs (std::function<void()> onSaved);
 
     // Shows the model's current state.
@@ -190,7 +197,32 @@ private:
 
     void handleUnsavedChangesResult (int result, std::function<void()> continuation, std::shared_ptr<PendingPrompt> pending);
     void completeSaveAs (const juce::File& chosen, std::function<void()> onSaved);
+    void saveProjectTo (const juce::File& file, const std::function<void()>& onSaved);
     void projectWasSaved (const std::function<void()>& onSaved);
+
+    // New Project and Open, each behind the unsaved-changes question.
+    void newProjectWithPrompt();
+    void openProjectWithPrompt();
+    void createNewProject();
+    void chooseProjectToOpen();
+    void completeOpen (const juce::File& chosen);
+
+    // The export box: a details form for the report and the cue sheet, then
+    // a save chooser, then the document's writer and a box saying how it went.
+    void startExport();
+    void showProjectReportDetailsDialog();
+    void showCueSheetDetailsDialog();
+    void handleProjectReportDetails (const UiServices::FormAnswer& answer);
+    void handleCueSheetDetails (const UiServices::FormAnswer& answer);
+    void chooseProjectReportFile (ExportDetails details);
+    void chooseCueListFile();
+    void chooseCueSheetFile (ExportDetails details);
+    void chooseExportFile (const ProjectExport& document, ExportDetails details);
+    void writeExportTo (const ProjectExport& document, const juce::File& chosen, const ExportDetails& details);
+    void writeExportFile (const ProjectExport& document, const juce::File& file, const ExportDetails& details);
+
+    // Back to "Select Output", so that the same document can be picked again.
+    void resetExportChoice();
 
     ProjectModel& model;
     UiServices& services;
@@ -265,8 +297,9 @@ juce::String describeOperationError (const OperationResult& result);
 void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result);
 
 // Save As's proposal for a project that has no file yet: the trimmed project
-// name ("timeline_project" when blank) with the project extension in place of
-// any extension it has, in the given folder.
+// name with the project extension in place of any extension it has (the text
+// after its last dot), in the given folder and never outside it: a name left
+// empty or made of dots only becomes "timeline_project".
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder);
 
 // The chosen file with the project extension, added or put in place of

@@ -143,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P (Answers,
 TEST_F (ProjectModeComponentTest, SaveWithoutAFileGoesThroughSaveAsFirst)
 {
     model.data.info.projectName = "Score 2.1";
+    screen->refreshFromModel();
     makeUnsavedChanges();
     ask();
     services.answerQuestion (1);
@@ -529,11 +530,24 @@ TEST (ProjectOperationError, MessageAndFirstDetailUnlessRepeated)
 TEST (ProjectSaveAsFile, ProposalAndExtension)
 {
     const juce::File docs ("/home/user/Documents");
-    EXPECT_EQ (defaultSaveAsFile ("", docs), docs.getChildFile ("timeline_project.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("   ", docs), docs.getChildFile ("timeline_project.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("  Night Shift ", docs), docs.getChildFile ("Night Shift.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("Score 2.1", docs), docs.getChildFile ("Score 2.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("../../etc/passwd", docs).getParentDirectory(), docs);
+    struct Case
+    {
+        const char* projectName;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        { "", "timeline_project.vellumar" },        { "   ", "timeline_project.vellumar" },
+        { "  Night Shift ", "Night Shift.vellumar" }, { "Score 2.1", "Score 2.vellumar" },
+        { "Score.VELLUMAR", "Score.vellumar" },      { "..", "timeline_project.vellumar" },
+        { ".", "timeline_project.vellumar" },        { ".hidden", "timeline_project.vellumar" },
+        { "../../etc/passwd", "timeline_project.vellumar" }, { "a/b\\c: d?", "abc d.vellumar" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto proposal = defaultSaveAsFile (c.projectName, docs);
+        EXPECT_EQ (proposal.getFullPathName(), docs.getChildFile (c.proposed).getFullPathName()) << c.projectName;
+        EXPECT_EQ (proposal.getParentDirectory(), docs) << c.projectName;
+    }
 
     EXPECT_EQ (withProjectExtension (docs.getChildFile ("Cue Ideas.txt")), docs.getChildFile ("Cue Ideas.vellumar"));
     EXPECT_EQ (withProjectExtension (docs.getChildFile ("Cue Ideas")), docs.getChildFile ("Cue Ideas.vellumar"));
