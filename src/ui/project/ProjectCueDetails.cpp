@@ -104,7 +104,7 @@ bool ProjectModeComponent::cueDetailsEdited() const
             || reelEditor.getText() != juce::String (cue->reelNumber) || notesEditor.getText() != toText (cue->notes));
 }
 
-void ProjectModeComponent::commitCueDetailsBeforeSelectionChange()
+void ProjectModeComponent::commitTypedCueDetails()
 {
     // Only typing is committed here: a cue merely looked at is left exactly
     // as it is stored.
@@ -149,7 +149,7 @@ void ProjectModeComponent::commitCueDetails()
 void ProjectModeComponent::showNewCueDialog()
 {
     // The new cue becomes the selected one.
-    commitCueDetailsBeforeSelectionChange();
+    commitTypedCueDetails();
 
     const auto reelCount = std::max<std::int32_t> (1, model.data.info.reels);
     const auto defaultReel = defaultReelForNewCue (model.data, selectedCueIndex);

@@ -629,6 +629,8 @@ void ProjectModeComponent::saveProject (std::function<void()> onSaved)
     if (! commitProjectInfo())
         return;
 
+    commitTypedCueDetails();
+
     if (! model.hasProjectFile())
     {
         saveProjectAs (std::move (onSaved));
@@ -650,6 +652,8 @@ void ProjectModeComponent::saveProjectAs (std::function<void()> onSaved)
 {
     if (! commitProjectInfo())
         return;
+
+    commitTypedCueDetails();
 
     const auto defaultFile = model.hasProjectFile() ? model.getProjectFile()
                                                     : defaultSaveAsFile (projectNameEditor.getText(), services.getDocumentsFolder());
@@ -1089,7 +1093,7 @@ void ProjectModeComponent::handleTimelineRangeText (const juce::String& text)
 
 void ProjectModeComponent::handleTimelineCueClicked (const CueId& cueId, int blockIndex)
 {
-    commitCueDetailsBeforeSelectionChange();
+    commitTypedCueDetails();
 
     selectedCueIndex = findCueIndex (cueId);
     selectedBlockIndex = std::max (0, blockIndex);

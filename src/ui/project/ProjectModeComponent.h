@@ -145,10 +145,11 @@ private:
     // refusal is shown and puts the stored values back.
     void commitCueDetails();
 
-    // Before another cue is selected: what was typed into the panel goes to
-    // the cue it was typed for. The commit that focus loss posts arrives only
-    // after the new cue has filled the fields, too late to save the typing.
-    void commitCueDetailsBeforeSelectionChange();
+    // What was typed into the panel and not committed yet goes to the cue it
+    // was typed for: before another cue is selected, since the commit that
+    // focus loss posts arrives only after the new cue has filled the fields,
+    // too late to save the typing; and before a save.
+    void commitTypedCueDetails();
 
     // The panel's text fields hold something other than the selected cue's values.
     bool cueDetailsEdited() const;

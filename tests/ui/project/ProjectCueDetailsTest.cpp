@@ -295,6 +295,23 @@ TEST_F (ProjectCueDetailsTest, ARefreshKeepsTheFieldBeingTypedInOnlyForItsOwnCue
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
+TEST_F (ProjectCueDetailsTest, ASaveTakesWhatWasTypedAlong)
+{
+    select ("cue-a");
+
+    if (! focus (cueNumber()))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+
+    // Ctrl+S while the field is being typed in.
+    type (cueNumber(), "1M1A");
+    screen->saveProject ({});
+    EXPECT_EQ (storedCue (0).cueNumber, "1M1A");
+
+    // The project has no file yet: Save As asks where.
+    ASSERT_TRUE (services.hasPending (Kind::fileChooser));
+    services.chooseFile ({});
+}
+
 TEST_F (ProjectCueDetailsTest, NewCueFormProposesTheReelAndTheNextNumber)
 {
     auto project = makeSmallProject();
