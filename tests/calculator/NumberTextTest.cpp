@@ -60,5 +60,27 @@ TEST (NumberText, StarRatingIsFiveCharactersWithTheCountLimitedToOneToFive)
         EXPECT_EQ (formatStarRating (count), juce::String::fromUTF8 (expected));
     }
 }
+
+TEST (NumberText, LeadingIntegerReadsLikeAtoiButSaturates)
+{
+    const std::pair<const char*, std::int32_t> cases[] {
+        { "12", 12 },
+        { " \t+7x", 7 },
+        { "-3abc", -3 },
+        { "abc", 0 },
+        { "", 0 },
+        { "+-4", 0 },
+        { "- 4", 0 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", -2147483647 - 1 },
+        // Past the range atoi is undefined; a wrapping read would give 1215752191 and 0.
+        { "99999999999", 2147483647 },
+        { "4294967296", 2147483647 },
+        { "-99999999999999999999999", -2147483647 - 1 },
+    };
+
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ (readLeadingInteger (text), value) << '"' << text << '"';
+}
 } // namespace
 } // namespace vellumar

@@ -1,15 +1,14 @@
 #include "ui/project/ProjectModeComponent.h"
 
-#include "app/Settings.h"
 #include "calculator/FrameRate.h"
 #include "export/CueTextFormat.h"
-#include "export/MidiTempoMap.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "ui/ReplaceFileQuestion.h"
+#include "ui/TempoMapDragFile.h"
 #include "ui/project/CompletionBar.h"
 #include "ui/project/ProjectControlStyle.h"
 #include "ui/project/ProjectExports.h"
@@ -441,23 +440,17 @@ bool ProjectModeComponent::startCueDrag()
         return false;
     }
 
-    return services.dragFilesToOtherApps (juce::StringArray (path), false);
+    return dragTempoMapFile (services, path);
 }
 
 juce::String ProjectModeComponent::createProjectCueDragFile()
 {
     const auto* cue = selectedCue();
 
-    if (cue == nullptr || ! cue->hasMusicalStructure() || ! validateMusicalStructureForMidi (*cue).isOk())
+    if (cue == nullptr || ! cue->hasMusicalStructure())
         return {};
 
-    const auto file = services.getTemporaryFolder().getChildFile ("Vellumar_ProjectCue_"
-                                                                  + juce::String (services.getCurrentTimeMillis()) + ".mid");
-
-    if (! exportMidiTempoMap (*cue, file, loadDragToDawPreferences()).isOk())
-        return {};
-
-    return file.existsAsFile() ? file.getFullPathName() : juce::String();
+    return writeTempoMapDragFile (services, *cue, "Vellumar_ProjectCue_");
 }
 
 void ProjectModeComponent::updateDragButtonState()

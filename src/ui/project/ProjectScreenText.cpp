@@ -1,49 +1,16 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include "calculator/FrameRate.h"
-#include "calculator/Rounding.h"
+#include "calculator/NumberText.h"
 #include "project/Today.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace vellumar
 {
-namespace
-{
-// Reads a number as C's atoi does: leading white space and a sign, then digits
-// up to the first other character; none give 0. A number past the integer
-// range gives the nearest end of it rather than wrapping.
-int readLikeAtoi (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-
-    while (juce::CharacterFunctions::isWhitespace (*p))
-        ++p;
-
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-
-    // Stops growing one past the range, which saturates to the same end.
-    constexpr std::int64_t beyond = (std::int64_t) std::numeric_limits<std::int32_t>::max() + 2;
-    std::int64_t value = 0;
-    while (juce::CharacterFunctions::isDigit (*p))
-    {
-        value = std::min (beyond, value * 10 + (std::int64_t) (*p - '0'));
-        ++p;
-    }
-
-    return saturateToInt32 (negative ? -value : value);
-}
-} // namespace
-
 juce::String statusLabel (int status)
 {
     return status == 1 ? "Completed" : "In Progress";
@@ -98,7 +65,7 @@ std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel
     if (trimmed.isEmpty())
         return currentReel;
 
-    return std::max (1, readLikeAtoi (trimmed));
+    return std::max (1, readLeadingInteger (trimmed));
 }
 
 CalendarDate parseDisplayDate (const juce::String& text)
@@ -108,9 +75,9 @@ CalendarDate parseDisplayDate (const juce::String& text)
     if (trimmed.length() != 10 || trimmed[2] != '-' || trimmed[5] != '-')
         return {};
 
-    const CalendarDate date { readLikeAtoi (trimmed.substring (6, 10)),
-                              readLikeAtoi (trimmed.substring (3, 5)),
-                              readLikeAtoi (trimmed.substring (0, 2)) };
+    const CalendarDate date { readLeadingInteger (trimmed.substring (6, 10)),
+                              readLeadingInteger (trimmed.substring (3, 5)),
+                              readLeadingInteger (trimmed.substring (0, 2)) };
 
     return isValidDate (date) ? date : CalendarDate {};
 }
