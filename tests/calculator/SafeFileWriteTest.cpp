@@ -1,10 +1,9 @@
 #include "calculator/SafeFileWrite.h"
 
 #include "support/AppendOnlyFolder.h"
+#include "support/PlatformSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace vellumar
 {
@@ -83,8 +82,8 @@ TEST_F (SafeFileWriteTest, ReadOnlyTargetAndFolderStayUntouched)
     EXPECT_EQ (target.loadFileAsString(), "original");
     ASSERT_TRUE (target.setReadOnly (false));
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    if (! test::canMakeFoldersUnwritable())
+        GTEST_SKIP() << "a read-only folder takes new files here (superuser, or Windows)";
     ASSERT_TRUE (root.setReadOnly (true));
     EXPECT_NE (writeFileSafely (target, std::string ("new")), SafeWriteStatus::ok);
     EXPECT_EQ (target.loadFileAsString(), "original");
