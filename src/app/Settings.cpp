@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "platform/SettingsFolder.h"
+
 namespace vellumar
 {
 namespace
@@ -16,13 +18,7 @@ juce::PropertiesFile::Options makeSettingsOptions()
     juce::PropertiesFile::Options options;
     options.applicationName = "Vellumar";
     options.filenameSuffix = ".settings";
-   #if JUCE_LINUX || JUCE_BSD
-    // Here the framework puts the folder in the home folder itself; the
-    // per-user application-data folder of this system is ~/.config.
-    options.folderName = ".config/Orsolin";
-   #else
-    options.folderName = "Orsolin";
-   #endif
+    options.folderName = getSettingsFolderName ("Orsolin");
     options.osxLibrarySubFolder = "Application Support";
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.millisecondsBeforeSaving = 0;

@@ -1,10 +1,11 @@
 #include "app/StressExportSmokeTest.h"
 
-#include "app/SystemTemporaryFolder.h"
 #include "export/CueSheetWorkbook.h"
 #include "export/ExportDetails.h"
 #include "export/ProjectCueList.h"
 #include "export/report/ProjectReport.h"
+#include "platform/SafeFileWriter.h"
+#include "platform/SystemTemporaryFolder.h"
 #include "project/ProjectFileStore.h"
 #include "project/StressTestCheck.h"
 #include "project/StressTestProject.h"
@@ -67,7 +68,7 @@ juce::String makeStressTestStatusText (const OperationResult& result)
 
 bool writeStressTestStatus (const juce::File& statusFile, const juce::String& text)
 {
-    return statusFile.replaceWithText (text, false, false, "\r\n");
+    return writeFileSafely (statusFile, withWindowsLineEnds (text.toStdString())).isOk();
 }
 
 OperationResult runStressExportSmokeTestIn (const juce::File& outputFolder,

@@ -32,7 +32,7 @@ OperationResult runStressExportSteps (const juce::File& outputFolder);
 // "PASS\n" or "FAIL\n" followed by the result's message.
 juce::String makeStressTestStatusText (const OperationResult& result);
 
-// Writes the status text through a temporary sibling, every line feed as CR LF.
+// Writes the status text with the safe writer, every lone line feed as CR LF.
 bool writeStressTestStatus (const juce::File& statusFile, const juce::String& text);
 
 using StressTestStatusWriter = std::function<bool (const juce::File&, const juce::String&)>;

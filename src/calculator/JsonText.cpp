@@ -160,36 +160,57 @@ int decimalPlacesForMagnitude (double absValue)
     return 10;
 }
 
-int depthOf (const juce::String& text)
+// Follows the framework's parser through the text: a string opens with either
+// quote and closes only with the same one, and a backslash inside it takes the
+// next character, whatever that is. (A \uXXXX escape needs four hex digits,
+// none of them a quote or a backslash.) Calls `visit` for every character
+// outside strings, the opening quotes included, and for the final 0; stops
+// early when `visit` returns false.
+template <typename Visitor>
+void forEachCharacterOutsideStrings (const juce::String& text, Visitor&& visit)
 {
-    int depth = 0;
-    int maxDepth = 0;
-    bool inString = false;
+    juce::juce_wchar openQuote = 0;
     bool escaped = false;
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+
+    for (auto p = text.getCharPointer();; ++p)
     {
         const auto c = *p;
-        if (inString)
+
+        if (openQuote != 0 && c != 0)
         {
             if (escaped)
                 escaped = false;
             else if (c == '\\')
                 escaped = true;
-            else if (c == '"')
-                inString = false;
+            else if (c == openQuote)
+                openQuote = 0;
             continue;
         }
-        if (c == '"')
-            inString = true;
-        else if (c == '[' || c == '{')
-            maxDepth = std::max (maxDepth, ++depth);
-        else if (c == ']' || c == '}')
-            --depth;
-        if (maxDepth > maxJsonNestingDepth)
-            break;
+
+        if (c == '"' || c == '\'')
+            openQuote = c;
+
+        if (! visit (c) || c == 0)
+            return;
     }
-    return maxDepth;
 }
+
+bool isTooDeep (const juce::String& text)
+{
+    int depth = 0;
+    bool tooDeep = false;
+
+    forEachCharacterOutsideStrings (text, [&] (juce::juce_wchar c) {
+        if (c == '[' || c == '{')
+            tooDeep = ++depth > maxJsonNestingDepth;
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+        return ! tooDeep;
+    });
+
+    return tooDeep;
+}
+
 // The framework's parser gathers the whole-number digits of a literal in a
 // signed 64-bit value and an exponent's digits in an int, both without an
 // overflow check. Literals past those sizes appear in no document this
@@ -199,20 +220,15 @@ bool hasOverlongNumber (const juce::String& text)
     constexpr int maxWholeDigits = 18;
     constexpr int maxExponentDigits = 9;
 
-    bool inString = false;
-    bool escaped = false;
     juce::juce_wchar beforeRun = 0;
     juce::juce_wchar twoBeforeRun = 0;
     juce::juce_wchar previous = 0;
     juce::juce_wchar beforePrevious = 0;
     int runLength = 0;
+    bool overlong = false;
 
-    for (auto p = text.getCharPointer();; ++p)
-    {
-        const auto c = *p;
-        const bool isDigit = c >= '0' && c <= '9';
-
-        if (! inString && isDigit)
+    forEachCharacterOutsideStrings (text, [&] (juce::juce_wchar c) {
+        if (c >= '0' && c <= '9')
         {
             if (runLength == 0)
             {
@@ -226,31 +242,16 @@ bool hasOverlongNumber (const juce::String& text)
             const auto isExponentMark = [] (juce::juce_wchar ch) { return ch == 'e' || ch == 'E'; };
             const bool exponent = isExponentMark (beforeRun)
                                || ((beforeRun == '+' || beforeRun == '-') && isExponentMark (twoBeforeRun));
-            if (exponent ? runLength > maxExponentDigits : (beforeRun != '.' && runLength > maxWholeDigits))
-                return true;
+            overlong = exponent ? runLength > maxExponentDigits : (beforeRun != '.' && runLength > maxWholeDigits);
             runLength = 0;
-        }
-
-        if (c == 0)
-            return false;
-
-        if (inString)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        }
-        else if (c == '"')
-        {
-            inString = true;
         }
 
         beforePrevious = previous;
         previous = c;
-    }
+        return ! overlong;
+    });
+
+    return overlong;
 }
 
 bool isSurrogate (juce::juce_wchar c) noexcept
@@ -357,7 +358,7 @@ bool parseJsonGuarded (const juce::String& text, juce::var& result)
     result = juce::var();
     if (text.getNumBytesAsUTF8() > maxJsonTextBytes)
         return false;
-    if (depthOf (text) > maxJsonNestingDepth)
+    if (isTooDeep (text))
         return false;
     if (hasOverlongNumber (text))
         return false;

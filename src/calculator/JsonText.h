@@ -26,7 +26,9 @@ inline constexpr int maxJsonNestingDepth = 512;
 inline constexpr size_t maxJsonTextBytes = 256u * 1024u * 1024u;
 
 // Parses JSON text after checking its nesting depth, its size and the length
-// of its number literals. Returns false (and leaves `result` void) for text
+// of its number literals. The checks read strings as the framework's parser
+// does (in double or single quotes, with backslash escapes), so no quote can
+// hide brackets or digits from them. Returns false (and leaves `result` void) for text
 // that is too deep, too large, holds a number of more than 18 whole digits or
 // an exponent of more than 9 digits, or is not JSON. Escaped surrogate pairs
 // in strings and names come back as their one character, unpaired halves as

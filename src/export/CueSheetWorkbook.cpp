@@ -1,6 +1,6 @@
 #include "export/CueSheetWorkbook.h"
 
-#include "calculator/SafeFileWrite.h"
+#include "calculator/SafeWriteResult.h"
 #include "export/CueSheetCells.h"
 #include "export/CueSheetGuide.h"
 #include "export/WorkbookParts.h"
@@ -42,13 +42,14 @@ OperationResult exportCueSheetWorkbook (const ProjectData& project, const Export
     if (! builder.writeToStream (package, nullptr))
         return { ResultCode::writeFailed, "Could not write the Cue Sheet workbook." };
 
-    switch (writeFileSafely (destination, package.getData(), package.getDataSize()))
-    {
-        case SafeWriteStatus::ok:            return {};
-        case SafeWriteStatus::cannotCreate:  return { ResultCode::writeFailed, "Could not create the temporary Cue Sheet file." };
-        case SafeWriteStatus::replaceFailed: return { ResultCode::writeFailed, "Could not safely replace the Cue Sheet file." };
-        case SafeWriteStatus::writeFailed:   break;
-    }
-    return { ResultCode::writeFailed, "Could not finish writing the Cue Sheet workbook." };
+    const char* const cannotCreate = "Could not create the temporary Cue Sheet file.";
+    const SafeWriteMessages messages { .noPath = cannotCreate,
+                                       .protectedTarget = cannotCreate,
+                                       .cannotCreate = cannotCreate,
+                                       .writeFailed = "Could not finish writing the Cue Sheet workbook.",
+                                       .replaceFailed = "Could not safely replace the Cue Sheet file." };
+
+    return toOperationResult (writeFileSafely (destination, package.getData(), package.getDataSize()), destination,
+                              messages);
 }
 } // namespace vellumar

@@ -1,6 +1,6 @@
 #include "export/MidiTempoMap.h"
 
-#include "calculator/SafeFileWrite.h"
+#include "calculator/SafeWriteResult.h"
 #include "export/MidiEventBytes.h"
 #include "export/MidiMarkerNames.h"
 
@@ -13,11 +13,6 @@ namespace
 OperationResult invalid (const char* message)
 {
     return { ResultCode::invalidData, message };
-}
-
-OperationResult writeFailure (const char* message)
-{
-    return { ResultCode::writeFailed, message };
 }
 
 bool isPowerOfTwo (std::int32_t value) noexcept
@@ -129,24 +124,16 @@ OperationResult exportMidiTempoMap (const Cue& cue, const juce::File& destinatio
 
     const auto bytes = buildFile (buildTrack (cue, preferences));
 
-    if (destination.getFullPathName().isEmpty())
-        return writeFailure ("No destination file was selected.");
+    // Without an existing file there is nothing to replace, only a new file
+    // that could not be made or put in place.
+    const char* const cannotMake = destination.existsAsFile() ? "The existing MIDI file could not be replaced."
+                                                              : "The MIDI file could not be created.";
+    const SafeWriteMessages messages { .noPath = "No destination file was selected.",
+                                       .protectedTarget = cannotMake,
+                                       .cannotCreate = cannotMake,
+                                       .writeFailed = "The MIDI file could not be written.",
+                                       .replaceFailed = cannotMake };
 
-    const bool replacing = destination.existsAsFile();
-
-    switch (writeFileSafely (destination, bytes.data(), bytes.size()))
-    {
-        case SafeWriteStatus::ok:
-            return {};
-        case SafeWriteStatus::cannotCreate:
-            return writeFailure (replacing ? "The existing MIDI file could not be replaced."
-                                           : "The MIDI file could not be created.");
-        case SafeWriteStatus::replaceFailed:
-            return writeFailure ("The existing MIDI file could not be replaced.");
-        case SafeWriteStatus::writeFailed:
-            break;
-    }
-
-    return writeFailure ("The MIDI file could not be written.");
+    return toOperationResult (writeFileSafely (destination, bytes.data(), bytes.size()), destination, messages);
 }
 } // namespace vellumar

@@ -1,6 +1,6 @@
 #include "export/ProjectCueList.h"
 
-#include "calculator/SafeFileWrite.h"
+#include "calculator/SafeWriteResult.h"
 #include "export/CueTextFormat.h"
 #include "project/ProjectSummary.h"
 #include "project/NaturalCueOrder.h"
@@ -273,10 +273,12 @@ OperationResult exportProjectCueList (const ProjectData& project, const juce::Fi
 {
     const auto bytes = withWindowsLineEnds (buildProjectCueListText (project));
 
-    // A hidden temporary name keeps a half-written list out of the user's view.
-    if (writeFileSafely (destination, bytes, juce::TemporaryFile::useHiddenFile) != SafeWriteStatus::ok)
-        return { ResultCode::writeFailed, writeFailedMessage };
+    const SafeWriteMessages messages { .noPath = writeFailedMessage,
+                                       .protectedTarget = writeFailedMessage,
+                                       .cannotCreate = writeFailedMessage,
+                                       .writeFailed = writeFailedMessage,
+                                       .replaceFailed = writeFailedMessage };
 
-    return {};
+    return toOperationResult (writeFileSafely (destination, bytes), destination, messages);
 }
 } // namespace vellumar

@@ -2,6 +2,7 @@
 
 #include "calculator/OperationResult.h"
 #include "project/ProjectData.h"
+#include "project/ProjectJson.h"
 #include "project/ProjectLoadResult.h"
 
 #include <juce_core/juce_core.h>
@@ -28,7 +29,8 @@ ProjectLoadResult loadProjectFile (const juce::File& file);
 // Success, or code 5 with every finding of the data check as details.
 OperationResult validateProjectForSaving (const ProjectData& project);
 
-// The code of a failed parse from its messages: 4 for a version problem, 3 for
-// an unknown format, otherwise 5. Searches every message, user text included.
-std::int32_t classifyProjectLoadFailure (const std::vector<std::string>& messages);
+// The code of a failed parse from the step that refused it: 4 for a version
+// problem, 3 for an unknown format, otherwise 5. The messages, which quote
+// the user's own texts, play no part.
+std::int32_t classifyProjectLoadFailure (ProjectParseFailure failure);
 } // namespace vellumar

@@ -19,9 +19,25 @@ inline constexpr int projectDocumentFormatVersion = 1;
 // doubles with at most 15 decimal places. Cannot fail.
 juce::String projectToJsonText (const ProjectData& project);
 
+// The step that refused a project text, so that a load can tell a version or
+// format problem from bad data without reading the messages.
+enum class ProjectParseFailure
+{
+    none,
+    notJson,                  // not JSON, or refused by the parser's guards
+    rootNotObject,            // migration: the root is no JSON object
+    unsupportedFormatVersion, // migration or document check: no such version
+    unsupportedFormat,        // document check: another program's document
+    invalidDocument,          // document check: any other finding
+    invalidData               // data check
+};
+
 // Parses, migrates, checks the document, reads it and checks the data. On
-// success `out` is replaced and true returned; otherwise `out` is untouched
-// and the reasons are appended to `messages` (earlier entries stay).
+// success `out` is replaced and true returned; otherwise `out` is untouched,
+// the reasons are appended to `messages` (earlier entries stay) and `failure`
+// names the step that refused the text.
+bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages,
+                       ProjectParseFailure& failure);
 bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages);
 
 // The step between parsing and the document check. Version 1 is the only

@@ -5,6 +5,7 @@
 #include "project/ProjectJsonKeys.h"
 #include "project/ProjectValidation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vellumar
@@ -26,7 +27,32 @@ juce::var migrateProjectDocument (const juce::var& document, std::vector<std::st
     return document;
 }
 
-bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages)
+namespace
+{
+bool contains (const std::vector<std::string>& messages, const char* message)
+{
+    return std::find (messages.begin(), messages.end(), message) != messages.end();
+}
+
+// The document check names the version and the format in fixed sentences of
+// its own; every other finding is about the content.
+ProjectParseFailure documentCheckFailure (const std::vector<std::string>& messages)
+{
+    if (contains (messages, unsupportedDocumentFormatVersionMessage))
+        return ProjectParseFailure::unsupportedFormatVersion;
+    if (contains (messages, unsupportedDocumentFormatMessage))
+        return ProjectParseFailure::unsupportedFormat;
+    return ProjectParseFailure::invalidDocument;
+}
+
+void append (std::vector<std::string>& messages, const std::vector<std::string>& more)
+{
+    messages.insert (messages.end(), more.begin(), more.end());
+}
+} // namespace
+
+bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages,
+                       ProjectParseFailure& failure)
 {
     // The guarded parse refuses text nested too deeply for the framework's
     // recursive parser, oversized text and number literals it would overflow on.
@@ -34,6 +60,7 @@ bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<s
     if (! parseJsonGuarded (text, document) || document.isVoid())
     {
         messages.push_back ("JSON could not be parsed.");
+        failure = ProjectParseFailure::notJson;
         return false;
     }
 
@@ -41,27 +68,38 @@ bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<s
     const auto migrated = migrateProjectDocument (document, migrationMessages);
     if (! migrationMessages.empty())
     {
-        messages.insert (messages.end(), migrationMessages.begin(), migrationMessages.end());
+        append (messages, migrationMessages);
+        failure = isJsonObject (document) ? ProjectParseFailure::unsupportedFormatVersion
+                                          : ProjectParseFailure::rootNotObject;
         return false;
     }
 
-    auto documentMessages = validateProjectDocument (migrated);
+    const auto documentMessages = validateProjectDocument (migrated);
     if (! documentMessages.empty())
     {
-        messages.insert (messages.end(), documentMessages.begin(), documentMessages.end());
+        append (messages, documentMessages);
+        failure = documentCheckFailure (documentMessages);
         return false;
     }
 
     auto project = projectDataFromVar (migrated);
 
-    auto dataMessages = validateProjectData (project);
+    const auto dataMessages = validateProjectData (project);
     if (! dataMessages.empty())
     {
-        messages.insert (messages.end(), dataMessages.begin(), dataMessages.end());
+        append (messages, dataMessages);
+        failure = ProjectParseFailure::invalidData;
         return false;
     }
 
     out = std::move (project);
+    failure = ProjectParseFailure::none;
     return true;
+}
+
+bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages)
+{
+    ProjectParseFailure failure;
+    return parseProjectJson (text, out, messages, failure);
 }
 } // namespace vellumar

@@ -284,11 +284,11 @@ std::vector<std::string> validateProjectDocument (const juce::var& document)
 
     const auto format = getJsonProperty (document, keys::format);
     if (! (format.isString() && format.toString() == projectDocumentFormat))
-        messages.push_back ("Document format is not supported.");
+        messages.push_back (unsupportedDocumentFormatMessage);
 
     const auto version = getJsonProperty (document, keys::formatVersion);
     if (! (isInt (version) && static_cast<int> (version) == projectDocumentFormatVersion))
-        messages.push_back ("Document formatVersion is not supported.");
+        messages.push_back (unsupportedDocumentFormatVersionMessage);
 
     const auto project = getJsonProperty (document, keys::project);
     if (! isJsonObject (project))

@@ -13,6 +13,10 @@ namespace vellumar
 // Both checks collect every finding as one English sentence, in a fixed
 // order; an empty list means valid. They change nothing and never throw.
 
+// The document check's findings on the document's identity.
+inline constexpr const char* unsupportedDocumentFormatMessage = "Document format is not supported.";
+inline constexpr const char* unsupportedDocumentFormatVersionMessage = "Document formatVersion is not supported.";
+
 // The shape of a parsed (and migrated) project document: required keys, their
 // JSON types and ranges, each finding naming its JSON path below "project".
 std::vector<std::string> validateProjectDocument (const juce::var& document);

@@ -4,6 +4,7 @@
 #include "app/VellumarApplication.h"
 #include "project/StressTestProject.h"
 #include "ui/calculator/MainComponent.h"
+#include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
 #include "support/X11Errors.h"
 
@@ -15,7 +16,7 @@ namespace vellumar
 {
 namespace
 {
-using test::currentAlert;
+using Kind = test::FakeUiServices::Kind;
 
 class QuitRequestTest : public ::testing::Test
 {
@@ -26,10 +27,7 @@ protected:
         root.deleteRecursively();
         ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
-        main = std::make_unique<MainComponent> (MainComponent::Platform {
-            {}, {}, [this] (const juce::File&, std::function<void (const juce::File&)> onChosen) {
-                onChosen (root.getChildFile ("Chosen"));
-            } });
+        main = std::make_unique<MainComponent> (services);
         main->getProjectModel().resetToNewProject (buildStressTestProject());
     }
 
@@ -48,18 +46,10 @@ protected:
         routeQuitRequest (main.get(), [this] { ++quits; });
     }
 
-    void answer (const char* button)
-    {
-        auto* alert = currentAlert();
-        ASSERT_NE (alert, nullptr);
-        juce::Component::SafePointer<juce::Component> safe (alert);
-        alert->triggerButtonClick (button);
-        ASSERT_TRUE (test::dispatchUntil ([&] { return safe == nullptr; }));
-    }
-
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                           .getChildFile ("vellumar-quit-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
     std::optional<ScopedSettingsFile> settings;
+    test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;
     int quits = 0;
 };
@@ -70,14 +60,14 @@ TEST_F (QuitRequestTest, OtherContentOrNoWindowQuitsAtOnce)
     juce::Label other;
     routeQuitRequest (&other, [this] { ++quits; });
     EXPECT_EQ (quits, 2);
-    EXPECT_EQ (currentAlert(), nullptr);
+    EXPECT_TRUE (services.calls.empty());
 }
 
 TEST_F (QuitRequestTest, NoUnsavedChangesQuitsWithoutAPrompt)
 {
     requestQuit();
     EXPECT_EQ (quits, 1);
-    EXPECT_EQ (currentAlert(), nullptr);
+    EXPECT_TRUE (services.calls.empty());
 }
 
 TEST_F (QuitRequestTest, UnsavedChangesAskBeforeClosing)
@@ -85,17 +75,18 @@ TEST_F (QuitRequestTest, UnsavedChangesAskBeforeClosing)
     main->getProjectModel().markModified();
     requestQuit();
 
-    auto* alert = currentAlert();
-    ASSERT_NE (alert, nullptr);
-    EXPECT_TRUE (test::alertMessage (*alert).endsWith (juce::String::fromUTF8 ("\n\nSave before closing Vellumar\xc2\xb2?")));
+    const auto* prompt = services.last (Kind::question);
+    ASSERT_NE (prompt, nullptr);
+    EXPECT_TRUE (prompt->text.endsWith (juce::String::fromUTF8 ("\n\nSave before closing Vellumar\xc2\xb2?")));
+    EXPECT_EQ (prompt->owner, main.get());
     EXPECT_EQ (quits, 0);
 
-    answer ("Cancel");
+    services.answerQuestion (0);
     EXPECT_EQ (quits, 0);
     EXPECT_TRUE (main->getProjectModel().isModified());
 
     requestQuit();
-    answer ("Don't Save");
+    services.answerQuestion (2);
     EXPECT_EQ (quits, 1);
     EXPECT_TRUE (main->getProjectModel().isModified());
 }
@@ -106,9 +97,11 @@ TEST_F (QuitRequestTest, SaveThenQuitShowsTheToastAndQuitsOnce)
     requestQuit();
     // A second close click or system quit while the prompt is open stacks nothing.
     requestQuit();
-    EXPECT_EQ (juce::ModalComponentManager::getInstance()->getNumModalComponents(), 1);
+    EXPECT_EQ (services.count (Kind::question), 1);
 
-    answer ("Save");
+    services.answerQuestion (1);
+    EXPECT_EQ (quits, 0);
+    services.chooseFile (root.getChildFile ("Chosen"));
     EXPECT_EQ (quits, 1);
     EXPECT_FALSE (main->getProjectModel().isModified());
     EXPECT_EQ (main->getProjectModel().getProjectFile(), root.getChildFile ("Chosen.vellumar"));

@@ -1,6 +1,6 @@
 #include "app/StressExportSmokeTest.h"
 
-#include "app/SystemTemporaryFolder.h"
+#include "platform/SystemTemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

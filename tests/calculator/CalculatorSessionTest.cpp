@@ -631,8 +631,13 @@ TEST (CalculatorSession, HostileTextsFailWithoutCrashing)
     const auto longExponent = sessionWithSegments ("[{\"tempo\": 1e99999999999}]");
     const auto tooLarge = sessionWithSegments ("[{\"name\": \"" + juce::String::repeatedString ("x", sessionLimits::maxTextBytes) + "\"}]");
     const auto tooMany = sessionWithSegments ("[" + juce::String::repeatedString ("{},", sessionLimits::maxSegments) + "{}]");
+    // The framework's parser also reads single-quoted strings: a double quote
+    // inside one must not hide the brackets and digits after it.
+    const auto deepAfterQuote = sessionWithSegments ("['\"', " + juce::String::repeatedString ("[", 60000)
+                                                     + juce::String::repeatedString ("]", 60000) + "]");
+    const auto longNumberAfterQuote = sessionWithSegments ("['\"', {\"bars\": 123456789012345678901234567890}]");
 
-    for (const auto* text : { &deep, &longNumber, &longExponent, &tooLarge, &tooMany })
+    for (const auto* text : { &deep, &longNumber, &longExponent, &tooLarge, &tooMany, &deepAfterQuote, &longNumberAfterQuote })
     {
         auto segments = sentinelSegments();
         EXPECT_FALSE (readCalculatorSession (*text, segments)) << text->substring (0, 80);

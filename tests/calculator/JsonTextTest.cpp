@@ -93,6 +93,40 @@ TEST (JsonText, GuardedParseRejectsDeepNestingAndBadText)
     EXPECT_EQ (result["a"].toString().length(), 5000);
 }
 
+// The framework's parser reads strings in either quote, each closed only by its
+// own quote and with a backslash escaping any character. The depth guard must
+// see the brackets the parser will recurse into, whatever quotes precede them.
+TEST (JsonText, DepthGuardReadsStringsAsTheParserDoes)
+{
+    const auto nested = [] (const char* prefix, int depth) {
+        return "{\"a\": [" + juce::String (prefix) + juce::String::repeatedString ("[", depth)
+             + juce::String::repeatedString ("]", depth) + "]}";
+    };
+    const auto limit = maxJsonNestingDepth - 2; // the object and its array are two levels
+
+    const std::pair<juce::String, bool> cases[] = {
+        { nested ("", limit), true },
+        { nested ("", limit + 1), false },
+        { nested ("'\"', ", limit + 1), false },
+        { nested ("'\\'\"', ", limit + 1), false },
+        { nested ("\"'\", ", limit + 1), false },
+        { nested ("\"\\\"'\", ", limit + 1), false },
+        { nested ("'\"', ", 60000), false },
+        { nested ("'[[[[', ", limit), true },
+        { nested ("'\\u0027[[', ", limit), true },
+    };
+    for (const auto& [text, accepted] : cases)
+    {
+        juce::var result;
+        EXPECT_EQ (parseJsonGuarded (text, result), accepted) << text.substring (0, 40);
+    }
+
+    juce::var single;
+    ASSERT_TRUE (parseJsonGuarded ("{\"a\": 'say \"hi\" [', \"b\": '\\'x'}", single));
+    EXPECT_EQ (single["a"].toString(), "say \"hi\" [");
+    EXPECT_EQ (single["b"].toString(), "'x");
+}
+
 TEST (JsonText, GuardedParseRefusesNumbersTooLongForTheParser)
 {
     // The framework gathers whole digits in 64 bits and exponent digits in an
@@ -110,6 +144,10 @@ TEST (JsonText, GuardedParseRefusesNumbersTooLongForTheParser)
         { "[1.5e-9999999999]", false },
         { "{\"a\": \"12345678901234567890123\"}", true }, // digits inside a string
         { "{\"a\": \"\\\"\", \"b\": 1}", true },         // escaped quote keeps the string open
+        { "['12345678901234567890123']", true },     // digits inside a single-quoted string
+        { "['\"', 12345678901234567890]", false },   // a double quote does not close it
+        { "[\"'\", 12345678901234567890]", false },   // nor a single quote a double-quoted one
+        { "['\\'', 12345678901234567890]", false },  // an escaped single quote keeps it open
     };
     for (const auto& [text, accepted] : cases)
     {

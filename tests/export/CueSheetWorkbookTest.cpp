@@ -2,7 +2,6 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
-#include "support/AppendOnlyFolder.h"
 #include "support/PlatformSupport.h"
 #include "support/ToolRun.h"
 
@@ -294,12 +293,14 @@ TEST_F (CueSheetWorkbookTest, ReplacesAnExistingWorkbookCompletely)
     EXPECT_EQ (test::listFolder (folder), juce::StringArray ("sheet.xlsx"));
 }
 
+// Failures while writing are in the writers' fault table.
 TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
 {
     const auto blocker = folder.getChildFile ("blocker");
     ASSERT_TRUE (blocker.replaceWithText ("keep", false, false, "\n"));
-    const auto existing = folder.getChildFile (juce::String::repeatedString ("s", 249) + ".xlsx");
-    ASSERT_TRUE (test::writeInPlace (existing, "old workbook"));
+    const auto existing = folder.getChildFile ("sheet.xlsx");
+    ASSERT_TRUE (existing.replaceWithText ("old workbook", false, false, "\n"));
+    ASSERT_TRUE (existing.setReadOnly (true));
     const auto before = test::listFolder (folder);
 
     std::vector<juce::File> targets { blocker.getChildFile ("sheet.xlsx"), blocker.getChildFile ("a/b.xlsx"), existing };
@@ -331,26 +332,6 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
     EXPECT_EQ (test::listFolder (folder), before);
     EXPECT_EQ (test::readBytes (existing), "old workbook");
     EXPECT_EQ (test::readBytes (blocker), "keep");
-}
-TEST_F (CueSheetWorkbookTest, AWorkbookThatCannotReplaceTheTargetLeavesItAsItWas)
-{
-    const auto existing = folder.getChildFile ("sheet.xlsx");
-    ASSERT_TRUE (test::writeInPlace (existing, "old workbook"));
-
-    {
-        // Like a workbook held open in a spreadsheet program: the new package
-        // is complete, but it cannot take the old one's place.
-        test::ScopedAppendOnlyFolder locked (folder);
-        if (! locked.isActive())
-            GTEST_SKIP() << "no append-only folders here";
-
-        const auto result = exportCueSheetWorkbook (makeProject (3), {}, existing);
-        EXPECT_EQ (result.code, 7);
-        EXPECT_EQ (result.message, "Could not safely replace the Cue Sheet file.");
-        EXPECT_TRUE (result.details.empty());
-    }
-
-    EXPECT_EQ (test::readBytes (existing), "old workbook");
 }
 } // namespace
 } // namespace vellumar

@@ -47,14 +47,6 @@ inline juce::StringArray listFolder (const juce::File& folder)
     return names;
 }
 
-// Written in place: a name too long for a temporary sibling would make the
-// framework's own safe replacement fail.
-inline bool writeInPlace (const juce::File& file, const std::string& bytes)
-{
-    juce::FileOutputStream stream (file);
-    return stream.openedOk() && stream.write (bytes.data(), bytes.size());
-}
-
 inline juce::String utf8 (const char* text)
 {
     return juce::String::fromUTF8 (text);

@@ -2,7 +2,6 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
-#include "support/AppendOnlyFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -319,7 +318,8 @@ TEST_F (MidiTempoMapTest, ReplacesAnExistingFileCompletely)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
-TEST_F (MidiTempoMapTest, FileFailuresAreReportedAndLeaveEverythingAsItWas)
+// Failures while writing are in the writers' fault table.
+TEST_F (MidiTempoMapTest, RefusedDestinationsAreReportedAndKept)
 {
     const auto cue = makeTwoSegmentCue();
 
@@ -335,36 +335,14 @@ TEST_F (MidiTempoMapTest, FileFailuresAreReportedAndLeaveEverythingAsItWas)
     EXPECT_EQ (intoFolder.message, "The MIDI file could not be created.");
     EXPECT_TRUE (folderTarget.isDirectory());
 
-    // The temporary sibling's longer name is past the file system's limit, so
-    // the new file cannot be made: the old one must survive byte for byte.
-    const auto target = folder.getChildFile (juce::String::repeatedString ("m", 250) + ".mid");
-    const std::string oldBytes = "MThd the previous map";
-    {
-        juce::FileOutputStream stream (target);
-        ASSERT_TRUE (stream.openedOk());
-        ASSERT_TRUE (stream.write (oldBytes.data(), oldBytes.size()));
-    }
-
-    const auto replacing = exportMidiTempoMap (cue, target, { true, true, false });
-    EXPECT_EQ (replacing.code, 7);
-    EXPECT_EQ (replacing.message, "The existing MIDI file could not be replaced.");
-    const auto kept = readBytes (target);
-    EXPECT_EQ (std::string (kept.begin(), kept.end()), oldBytes);
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
-
-    // A complete new map that cannot take the old one's place.
-    const auto held = folder.getChildFile ("held.mid");
-    ASSERT_TRUE (held.replaceWithText (oldBytes, false, false, "\n"));
-    {
-        test::ScopedAppendOnlyFolder locked (folder);
-        if (! locked.isActive())
-            GTEST_SKIP() << "no append-only folders here";
-
-        const auto result = exportMidiTempoMap (cue, held, { true, true, false });
-        EXPECT_EQ (result.code, 7);
-        EXPECT_EQ (result.message, "The existing MIDI file could not be replaced.");
-    }
-    EXPECT_EQ (held.loadFileAsString(), juce::String (oldBytes));
+    const auto readOnly = folder.getChildFile ("kept.mid");
+    ASSERT_TRUE (readOnly.replaceWithText ("MThd the previous map", false, false, "\n"));
+    ASSERT_TRUE (readOnly.setReadOnly (true));
+    const auto kept = exportMidiTempoMap (cue, readOnly, { true, true, false });
+    EXPECT_EQ (kept.code, 7);
+    EXPECT_EQ (kept.message, "The existing MIDI file could not be replaced.");
+    EXPECT_EQ (readOnly.loadFileAsString(), "MThd the previous map");
+    readOnly.setReadOnly (false);
 }
 } // namespace
 } // namespace vellumar

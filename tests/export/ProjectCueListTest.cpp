@@ -2,7 +2,6 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
-#include "support/AppendOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -296,12 +295,14 @@ TEST_F (ProjectCueListFileTest, WritesUtf8WithCrLfOnEveryLine)
     EXPECT_EQ (test::listFolder (folder.getChildFile ("lists")), juce::StringArray ("cue list.txt"));
 }
 
+// Failures while writing are in the writers' fault table.
 TEST_F (ProjectCueListFileTest, AFailedWriteIsCodeSevenAndLeavesNoFile)
 {
     const auto blocker = folder.getChildFile ("blocker");
     ASSERT_TRUE (blocker.replaceWithText ("keep", false, false, "\n"));
-    const auto existing = folder.getChildFile (juce::String::repeatedString ("n", 250) + ".txt");
-    ASSERT_TRUE (test::writeInPlace (existing, "old list"));
+    const auto existing = folder.getChildFile ("list.txt");
+    ASSERT_TRUE (existing.replaceWithText ("old list", false, false, "\n"));
+    ASSERT_TRUE (existing.setReadOnly (true));
     const auto before = test::listFolder (folder);
 
     for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder })
@@ -315,30 +316,6 @@ TEST_F (ProjectCueListFileTest, AFailedWriteIsCodeSevenAndLeavesNoFile)
     EXPECT_EQ (test::listFolder (folder), before);
     EXPECT_EQ (test::readBytes (existing), "old list");
     EXPECT_EQ (test::readBytes (blocker), "keep");
-}
-TEST_F (ProjectCueListFileTest, AListThatCannotReplaceTheTargetLeavesItAsItWas)
-{
-    const auto existing = folder.getChildFile ("list.txt");
-    ASSERT_TRUE (test::writeInPlace (existing, "old list"));
-
-    {
-        test::ScopedAppendOnlyFolder locked (folder);
-        if (! locked.isActive())
-            GTEST_SKIP() << "no append-only folders here";
-
-        const auto result = exportProjectCueList (makeSmallProject(), existing);
-        EXPECT_EQ (result.code, 7);
-        EXPECT_EQ (result.message, "Could not write the Project Cue List file.");
-    }
-
-    EXPECT_EQ (test::readBytes (existing), "old list");
-
-    // The folder kept the complete new list it could not move; it was made
-    // under a hidden name.
-    const auto files = test::listFolder (folder);
-    ASSERT_EQ (files.size(), 2);
-    EXPECT_TRUE (files[0].startsWith (".list_temp")) << files[0];
-    EXPECT_EQ (files[1], "list.txt");
 }
 } // namespace
 } // namespace vellumar

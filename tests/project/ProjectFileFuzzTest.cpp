@@ -42,17 +42,53 @@ private:
         static const char* tokens[] = { "null", "1e999", "-1e999", "-1", "0", "2.5", "1.0", "2147483648",
                                         "99999999999999999999", "true", "false", "{}", "[]", "\"\"", "\"   \"",
                                         "\"x\"", "\"2024-02-30\"", "\"2024-03-02\"", "\"\\u0000\"", "\"\\ud800\"",
-                                        "\"\\u00e9\\n\"", "[[[[[[", "]]]", "{\"a\":", ",", ":", "\"" };
+                                        "\"\\u00e9\\n\"", "[[[[[[", "]]]", "{\"a\":", ",", ":", "\"",
+                                        "'x'", "'\"'", "'\\''", "'", "'[{'", "\"'\"" };
         return tokens[pick (std::size (tokens))];
+    }
+
+    // The framework's parser reads single-quoted strings too: one holding
+    // quotes, escapes, digits or a deep run of brackets, then nesting
+    // (sometimes far beyond what the parser's recursion survives) with
+    // another such string at the bottom, closed or not.
+    std::string quotedThenNested()
+    {
+        static const size_t depths[] = { 1, 10, 500, 511, 512, 513, 5000, 60000 };
+        const auto depth = depths[pick (std::size (depths))];
+
+        const auto quoted = [this, depth] {
+            static const char* insides[] = { "\"", "\\'", "\\\"", "]", "{\"a\": ", "12345678901234567890", "" };
+            const auto inside = pick (4) == 0 ? std::string (depth, '[') : std::string (insides[pick (std::size (insides))]);
+            return "'" + inside + "'";
+        };
+
+        const bool inArrays = pick (2) == 0;
+        auto text = quoted() + ", ";
+        for (size_t i = 0; i < depth; ++i)
+            text += inArrays ? "[" : "{\"k\": [";
+        if (pick (2) == 0)
+            text += quoted();
+        if (pick (3) != 0)
+            for (size_t i = 0; i < depth; ++i)
+                text += inArrays ? "]" : "]}";
+        return text;
     }
 
     void mutateBytes (std::string& text)
     {
-        static const char alphabet[] = "{}[]\",:\\ 0123456789eE.-+tfnu\x80\xc3\xa9\xff\x01\t\n";
+        static const char alphabet[] = "{}[]\"',:\\ 0123456789eE.-+tfnu\x80\xc3\xa9\xff\x01\t\n";
         const auto at = pick (text.size());
 
-        switch (pick (6))
+        switch (pick (7))
         {
+            case 6:
+            {
+                // Into an array, where a string may stand.
+                const auto bracket = text.find ('[', at);
+                if (bracket != std::string::npos)
+                    text.insert (bracket + 1, quotedThenNested());
+                break;
+            }
             case 0: text[at] = alphabet[pick (sizeof (alphabet) - 1)]; break;
             case 1: text.erase (at, 1 + pick (24)); break;
             case 2: text.insert (at, text.substr (pick (text.size()), 1 + pick (64))); break;
@@ -150,7 +186,7 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
     const auto timeBudget = std::chrono::seconds (4);
 
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("vellumar-fuzz", "", false);
+                            .getChildFile ("vellumar-fuzz-" + juce::Uuid().toString());
     ASSERT_TRUE (folder.createDirectory().wasOk());
     const auto loadTarget = folder.getChildFile ("mutated.vellumar");
     const auto saveTarget = folder.getChildFile ("saved.vellumar");

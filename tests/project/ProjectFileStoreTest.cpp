@@ -2,9 +2,12 @@
 
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
+#include "support/FaultyFileSystemCalls.h"
 #include "support/PlatformSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vellumar
 {
@@ -23,7 +26,7 @@ protected:
     void SetUp() override
     {
         folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getNonexistentChildFile ("vellumar-store-test", "", false);
+                     .getChildFile ("vellumar-store-test-" + juce::Uuid().toString());
         ASSERT_TRUE (folder.createDirectory().wasOk());
     }
 
@@ -156,27 +159,64 @@ TEST_F (ProjectFileStoreTest, FailedReadBackLeavesTargetUntouched)
     }
 }
 
-// A folder that takes no new file (here the process folder, which refuses
-// even the superuser) fails at the temporary file, naming it, and leaves
-// nothing behind.
-TEST (ProjectFileStoreWrite, AnUnwritableTemporaryFileIsReported)
+// Failures while writing are in the writers' fault table; here, which file
+// the detail names: the temporary file when it could not be made or written,
+// the target when it could not be replaced.
+TEST_F (ProjectFileStoreTest, WriteFailuresNameTheFileThatFailed)
 {
-    const juce::File folder ("/proc");
-    if (! folder.isDirectory())
-        GTEST_SKIP() << "no /proc folder";
+    const auto target = writeFile ("score.vellumar", "previous content");
 
-    const auto target = folder.getChildFile ("vellumar-store-test.vellumar");
-    const auto result = saveProjectFile (test::makeFullProject(), target);
-    EXPECT_EQ (result.code, 7);
-    EXPECT_EQ (result.message, "Temporary project file could not be written.");
-    ASSERT_EQ (result.details.size(), 1u);
+    test::FaultyFileSystemCalls clean;
+    {
+        ScopedFileSystemCalls inPlace (clean);
+        ASSERT_TRUE (saveProjectFile (test::makeFullProject(), folder.getChildFile ("clean.vellumar")).isOk());
+    }
+    const auto numberOf = [&clean] (const char* call) {
+        const auto& calls = clean.getCalls();
+        return static_cast<int> (std::find (calls.begin(), calls.end(), call) - calls.begin()) + 1;
+    };
+    folder.getChildFile ("clean.vellumar").deleteFile();
 
-    const juce::File temporary (juce::String::fromUTF8 (result.details[0].c_str()));
-    EXPECT_EQ (temporary.getParentDirectory(), folder);
-    EXPECT_TRUE (temporary.hasFileExtension (".vellumar"));
-    EXPECT_NE (temporary, target);
-    EXPECT_FALSE (temporary.exists());
-    EXPECT_FALSE (target.exists());
+    const struct
+    {
+        const char* call;
+        const char* message;
+        bool namesTarget;
+    } cases[] = {
+        { "createNewFile", "Temporary project file could not be written.", false },
+        { "write", "Temporary project file could not be written.", false },
+        { "replace", "Project file could not be safely replaced.", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        test::FaultyFileSystemCalls calls;
+        calls.failCall (numberOf (c.call), std::make_error_code (std::errc::no_space_on_device));
+        OperationResult result;
+        {
+            ScopedFileSystemCalls inPlace (calls);
+            result = saveProjectFile (test::makeFullProject(), target);
+        }
+        ASSERT_EQ (calls.getFailedCall(), c.call);
+
+        EXPECT_EQ (result.code, 7) << c.call;
+        EXPECT_EQ (result.message, c.message) << c.call;
+        ASSERT_EQ (result.details.size(), 1u) << c.call;
+        const juce::File named (juce::String::fromUTF8 (result.details[0].c_str()));
+        if (c.namesTarget)
+        {
+            EXPECT_EQ (named, target);
+        }
+        else
+        {
+            EXPECT_EQ (named.getParentDirectory(), folder);
+            EXPECT_TRUE (named.getFileName().startsWith (".score_temp")) << named.getFileName();
+            EXPECT_TRUE (named.hasFileExtension (".vellumar"));
+            EXPECT_FALSE (named.exists());
+        }
+        EXPECT_EQ (target.loadFileAsString(), "previous content");
+        EXPECT_EQ (namesInFolder (folder), juce::StringArray { "score.vellumar" });
+    }
 }
 
 TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
@@ -260,6 +300,11 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
                                  .replace ("\"director\": \"Zo", "\"director\": 1, \"x\": \"");
     const auto infinite = valid.replace ("\"durationSeconds\": 75.5", "\"durationSeconds\": 1e999");
     const auto deep = juce::String::repeatedString ("[", 100000);
+    // A double quote inside a single-quoted string (which the framework's
+    // parser reads) must not hide what follows it from the guards.
+    const auto deepAfterQuote = "{\"a\": ['\"', " + juce::String::repeatedString ("[", 60000)
+                                + juce::String::repeatedString ("]", 60000) + "]}";
+    const auto longNumberAfterQuote = juce::String ("{\"a\": ['\"', 123456789012345678901234567890]}");
 
     const struct
     {
@@ -269,6 +314,8 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
     } cases[] = {
         { "not json at all", 5, { "JSON could not be parsed." } },
         { deep, 5, { "JSON could not be parsed." } },
+        { deepAfterQuote, 5, { "JSON could not be parsed." } },
+        { longNumberAfterQuote, 5, { "JSON could not be parsed." } },
         { versionTwo, 4, { "No migration path exists for this formatVersion." } },
         { versionText, 4, { "No migration path exists for this formatVersion." } },
         { otherFormat, 3, { "Document format is not supported.",
@@ -286,14 +333,18 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
     }
 }
 
-TEST (ProjectLoadClassification, SearchesEveryMessageInOrderOfPrecedence)
+TEST (ProjectLoadClassification, GoesByTheRefusingStepNotByTheMessages)
 {
-    EXPECT_EQ (classifyProjectLoadFailure ({ "Document format is not supported.", "Document formatVersion is not supported." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "No migration path exists for this formatVersion." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "x", "Document format is not supported." }), 3);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "Cue ID 'my formatVersion' is duplicated." }), 4);
-    EXPECT_EQ (classifyProjectLoadFailure ({ "JSON could not be parsed." }), 5);
-    EXPECT_EQ (classifyProjectLoadFailure ({}), 5);
+    const std::pair<ProjectParseFailure, int> cases[] = {
+        { ProjectParseFailure::notJson, 5 },
+        { ProjectParseFailure::rootNotObject, 5 },
+        { ProjectParseFailure::unsupportedFormatVersion, 4 },
+        { ProjectParseFailure::unsupportedFormat, 3 },
+        { ProjectParseFailure::invalidDocument, 5 },
+        { ProjectParseFailure::invalidData, 5 },
+    };
+    for (const auto& [failure, code] : cases)
+        EXPECT_EQ (classifyProjectLoadFailure (failure), code) << static_cast<int> (failure);
 }
 
 TEST (ProjectSaveValidation, WrapsTheDataCheck)

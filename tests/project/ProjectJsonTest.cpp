@@ -166,21 +166,24 @@ TEST (ProjectJsonReaders, DatesComeOnlyFromIsoStrings)
 TEST (ProjectJsonParse, StopsAtTheFirstFailingStep)
 {
     const std::string unparsable = "JSON could not be parsed.";
+    using enum ProjectParseFailure;
     struct Case
     {
         const char* text;
+        ProjectParseFailure failure;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        { "", { unparsable } },
-        { "not json", { unparsable } },
-        { "{\"format\": ", { unparsable } },
-        { "\"a string root\"", { unparsable } },
-        { "[1, 2]", { "Document root must be a JSON object before migration." } },
-        { "{\"format\": \"x\", \"formatVersion\": 2}", { "No migration path exists for this formatVersion." } },
-        { "{\"formatVersion\": 1.0}", { "No migration path exists for this formatVersion." } },
-        { "{\"formatVersion\": \"1\"}", { "No migration path exists for this formatVersion." } },
-        { "{\"format\": \"x\", \"formatVersion\": 1}", { "Document format is not supported.", "project is required and must be an object." } },
+        { "", notJson, { unparsable } },
+        { "not json", notJson, { unparsable } },
+        { "{\"format\": ", notJson, { unparsable } },
+        { "\"a string root\"", notJson, { unparsable } },
+        { "[1, 2]", rootNotObject, { "Document root must be a JSON object before migration." } },
+        { "{\"format\": \"x\", \"formatVersion\": 2}", unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
+        { "{\"formatVersion\": 1.0}", unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
+        { "{\"formatVersion\": \"1\"}", unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
+        { "{\"format\": \"x\", \"formatVersion\": 1}", unsupportedFormat, { "Document format is not supported.", "project is required and must be an object." } },
+        { "{\"format\": \"com.orsolin.vellumar.project\", \"formatVersion\": 1}", invalidDocument, { "project is required and must be an object." } },
     };
 
     for (const auto& c : cases)
@@ -188,7 +191,9 @@ TEST (ProjectJsonParse, StopsAtTheFirstFailingStep)
         ProjectData out;
         out.info.projectName = "untouched";
         std::vector<std::string> messages { "earlier" };
-        EXPECT_FALSE (parseProjectJson (c.text, out, messages)) << c.text;
+        auto failure = none;
+        EXPECT_FALSE (parseProjectJson (c.text, out, messages, failure)) << c.text;
+        EXPECT_EQ (failure, c.failure) << c.text;
 
         auto expected = c.expected;
         expected.insert (expected.begin(), "earlier");

@@ -15,7 +15,7 @@ struct ScratchFolder
 {
     ScratchFolder()
         : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("vellumar-model-test", {}))
+                      .getChildFile ("vellumar-model-test-" + juce::Uuid().toString()))
     {
         folder.createDirectory();
     }

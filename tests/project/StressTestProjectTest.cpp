@@ -98,7 +98,7 @@ TEST (StressTestProject, PassesTheProjectChecksAndSavesAndReloadsEqual)
     EXPECT_EQ (validateProjectDocument (document), std::vector<std::string> {});
 
     const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("vellumar-stress-test", "", false);
+                            .getChildFile ("vellumar-stress-test-" + juce::Uuid().toString());
     const auto file = folder.getChildFile ("The Great Stress Test.vellumar");
 
     const auto saved = saveProjectFile (project, file);

@@ -2,13 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
-#ifdef _WIN32
- #include <stdlib.h>
-#else
+#ifndef _WIN32
  #include <sys/stat.h>
  #include <unistd.h>
 #endif
@@ -44,40 +38,4 @@ inline bool makeNamedPipe (const juce::File& file)
     return ::mkfifo (file.getFullPathName().toRawUTF8(), 0600) == 0;
    #endif
 }
-
-// Sets (or, given null, removes) an environment variable of this process while
-// it exists, and then puts back what was there.
-class ScopedEnvironmentVariable
-{
-public:
-    ScopedEnvironmentVariable (const char* nameToSet, const char* value) : name (nameToSet)
-    {
-        if (const auto* old = std::getenv (name.c_str()))
-            previous = old;
-
-        set (value);
-    }
-
-    ~ScopedEnvironmentVariable() { set (previous.has_value() ? previous->c_str() : nullptr); }
-
-    ScopedEnvironmentVariable (const ScopedEnvironmentVariable&) = delete;
-    ScopedEnvironmentVariable& operator= (const ScopedEnvironmentVariable&) = delete;
-
-private:
-    void set (const char* value) const
-    {
-       #ifdef _WIN32
-        // An empty value removes the variable here.
-        ::_putenv_s (name.c_str(), value == nullptr ? "" : value);
-       #else
-        if (value == nullptr)
-            ::unsetenv (name.c_str());
-        else
-            ::setenv (name.c_str(), value, 1);
-       #endif
-    }
-
-    std::string name;
-    std::optional<std::string> previous;
-};
 } // namespace vellumar::test

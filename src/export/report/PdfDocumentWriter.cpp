@@ -1,6 +1,6 @@
 #include "export/report/PdfDocumentWriter.h"
 
-#include "calculator/SafeFileWrite.h"
+#include "calculator/SafeWriteResult.h"
 
 #include <cstdio>
 
@@ -109,13 +109,12 @@ OperationResult writePdfDocument (const juce::File& destination, const std::stri
 {
     const auto document = serialiseDocument (content, images);
 
-    switch (writeFileSafely (destination, document))
-    {
-        case SafeWriteStatus::ok:            return {};
-        case SafeWriteStatus::cannotCreate:  return { ResultCode::writeFailed, createFailedMessage };
-        case SafeWriteStatus::writeFailed:
-        case SafeWriteStatus::replaceFailed: break;
-    }
-    return { ResultCode::writeFailed, writeFailedMessage };
+    const SafeWriteMessages messages { .noPath = createFailedMessage,
+                                       .protectedTarget = createFailedMessage,
+                                       .cannotCreate = createFailedMessage,
+                                       .writeFailed = writeFailedMessage,
+                                       .replaceFailed = writeFailedMessage };
+
+    return toOperationResult (writeFileSafely (destination, document), destination, messages);
 }
 } // namespace vellumar

@@ -1,12 +1,13 @@
 #include "ui/calculator/MainComponent.h"
 
-#include "app/BrowserLauncher.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
+#include "platform/BrowserLauncher.h"
 #include "theme/CardPainter.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/Palette.h"
+#include "ui/DesktopUiServices.h"
 
 #include <BinaryData.h>
 
@@ -24,17 +25,6 @@ const juce::Colour markedOutline { 0x8f3a8c6c };
 const juce::Colour plainFill { 0xd1141a1c };
 const juce::Colour plainOutline { 0x8f2a3533 };
 const juce::Colour plainText { 0xe6b3bfb7 };
-
-MainComponent::Platform withDefaults (MainComponent::Platform platform)
-{
-    if (! platform.clock)
-        platform.clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
-
-    if (! platform.launchUrl)
-        platform.launchUrl = [] (const juce::URL& url) { return openInDefaultBrowser (url); };
-
-    return platform;
-}
 
 juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size)
 {
@@ -86,14 +76,19 @@ juce::Font makeBoldFont (const juce::Typeface::Ptr& typeface, float height)
     return juce::Font (typeface->getName(), height, juce::Font::bold);
 }
 
-MainComponent::MainComponent() : MainComponent (Platform {})
+MainComponent::MainComponent() : MainComponent (std::make_unique<DesktopUiServices>(), nullptr)
 {
 }
 
-MainComponent::MainComponent (Platform platformToUse)
-    : platform (withDefaults (std::move (platformToUse))),
-      projectScreen (projectModel, platform.chooseSaveFile),
-      saveToast (platform.clock)
+MainComponent::MainComponent (UiServices& servicesToUse) : MainComponent (nullptr, &servicesToUse)
+{
+}
+
+MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse)
+    : ownedServices (std::move (servicesToOwn)),
+      services (servicesToUse != nullptr ? *servicesToUse : *ownedServices),
+      projectScreen (projectModel, services),
+      saveToast ([this] { return now(); })
 {
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
@@ -362,12 +357,12 @@ juce::URL MainComponent::getUserManualUrl()
 
 void MainComponent::openUserManual()
 {
-    if (platform.launchUrl (getUserManualUrl()))
+    if (services.openInBrowser (getUserManualUrl()))
         return;
 
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                            "Help",
-                                            "The online user manual could not be opened in the default browser.");
+    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon,
+                               "Help",
+                               "The online user manual could not be opened in the default browser." });
 }
 
 void MainComponent::showSaveToast()

@@ -5,12 +5,14 @@
 #include "app/SaveToastComponent.h"
 #include "theme/AppLookAndFeel.h"
 #include "project/ProjectModel.h"
+#include "ui/UiServices.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <memory>
 
 namespace vellumar
 {
@@ -20,20 +22,11 @@ namespace vellumar
 class MainComponent : public juce::Component, public juce::Timer
 {
 public:
-    // What the component asks of the system, replaceable so that tests can
-    // drive time and see what would be opened.
-    struct Platform
-    {
-        // Milliseconds of a monotonic clock; the high-resolution counter by default.
-        std::function<double()> clock;
-        // Opens an address in the default browser and says whether that worked.
-        std::function<bool (const juce::URL&)> launchUrl;
-        // The Project screen's Save As dialog; the native one by default.
-        ProjectModeComponent::SaveFileChooser chooseSaveFile;
-    };
-
+    // With the desktop's own services.
     MainComponent();
-    explicit MainComponent (Platform platformToUse);
+    // With the given services, which must outlive the component; every screen
+    // inside it uses them.
+    explicit MainComponent (UiServices& servicesToUse);
     ~MainComponent() override;
 
     void paint (juce::Graphics& g) override;
@@ -65,6 +58,7 @@ public:
     float getGuideSlideFraction() const noexcept { return guideSlideFraction; }
     bool isGuideOpening() const noexcept { return guideOpening; }
 
+    UiServices& getServices() noexcept { return services; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
     ProjectModeComponent& getProjectScreen() noexcept { return projectScreen; }
     GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
@@ -79,6 +73,8 @@ public:
     static juce::URL getUserManualUrl();
 
 private:
+    MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse);
+
     void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
     void updateHeader();
     void updateControlVisibility();
@@ -86,9 +82,10 @@ private:
     void pushGuideTargets();
     void layoutTitle();
     void drawHeaderTitle (juce::Graphics& g) const;
-    double now() const { return platform.clock(); }
+    double now() const { return services.getMillisecondCounter(); }
 
-    Platform platform;
+    std::unique_ptr<UiServices> ownedServices;
+    UiServices& services;
     AppMode appMode = AppMode::calculator;
     ProjectModel projectModel;
     theme::AppLookAndFeel lookAndFeel;

@@ -1,42 +1,24 @@
 #include "ui/calculator/MainLayout.h"
 
+#include "ui/LayoutBudget.h"
+
 #include <algorithm>
 
 namespace vellumar
 {
 namespace
 {
-// Lengths handed out one after another from a fixed amount, each limited to
-// what is left, so that a small window squeezes the last parts first.
-struct Budget
-{
-    int left = 0;
-
-    int take (int wanted)
-    {
-        const auto given = std::clamp (wanted, 0, std::max (0, left));
-        left -= given;
-        return given;
-    }
-};
-
-// A negative size (a window too small for the part) becomes an empty rectangle.
-juce::Rectangle<int> box (int x, int y, int w, int h)
-{
-    return { x, y, std::max (0, w), std::max (0, h) };
-}
-
 void placeCalculatorTargets (MainLayout& l)
 {
     auto& t = l.calculatorGuideTargets;
     const auto hh = l.headerHeight;
     const auto listW = l.listWidth;
 
-    t[0] = box (listW + 24, hh + 10, l.width - 28 - listW - 20, l.inputModeRowHeight + 8);
-    t[1] = box (listW + 24, l.timeInputsTop + 15, l.panelWidth + 8, l.timeInputsHeight - 2);
-    t[2] = box (listW + 24, l.calculationModeTop + 15, l.panelWidth + 8, l.calculationModeHeight - 2);
-    t[3] = box (listW + 24, l.musicalParametersTop + 15, l.panelWidth + 8, l.musicalParametersHeight - 2);
-    t[4] = box (listW + 24, l.resultsTop + 16, l.panelWidth + 8, l.resultsHeight - 4);
+    t[0] = layoutBox (listW + 24, hh + 10, l.width - 28 - listW - 20, l.inputModeRowHeight + 8);
+    t[1] = layoutBox (listW + 24, l.timeInputsTop + 15, l.panelWidth + 8, l.timeInputsHeight - 2);
+    t[2] = layoutBox (listW + 24, l.calculationModeTop + 15, l.panelWidth + 8, l.calculationModeHeight - 2);
+    t[3] = layoutBox (listW + 24, l.musicalParametersTop + 15, l.panelWidth + 8, l.musicalParametersHeight - 2);
+    t[4] = layoutBox (listW + 24, l.resultsTop + 16, l.panelWidth + 8, l.resultsHeight - 4);
 
     // The segment list's own parts, from the bottom of the list upwards: the
     // timeline total, two rows of two buttons and the drag button row.
@@ -45,7 +27,7 @@ void placeCalculatorTargets (MainLayout& l)
     const auto lower = std::min (listBody, 170);
     const auto v = segTop + listBody - lower;
 
-    Budget rows { lower };
+    LayoutBudget rows { lower };
     const auto total = rows.take (56);
     const auto row1Top = v + total + rows.take (8);
     const auto h1 = rows.take (28);
@@ -59,13 +41,13 @@ void placeCalculatorTargets (MainLayout& l)
     const auto rightWidth = listW - 32 - leftWidth - gapWidth;
 
     const auto titleTop = v + 14 < segTop + 4 ? v + 10 : segTop;
-    t[5] = box (16, titleTop, listW - 4, listBody - lower + 18);
-    t[6] = box (26, v + 10, listW - 24, total + 8);
-    t[7] = box (26, row1Top + 10, leftWidth + 8, h1 + 8);
-    t[8] = box (26 + leftWidth + gapWidth, row1Top + 10, rightWidth + 8, h1 + 8);
-    t[9] = box (26, row2Top + 10, leftWidth + 8, h2 + 8);
-    t[10] = box (26 + leftWidth + gapWidth, row2Top + 10, rightWidth + 8, h2 + 8);
-    t[11] = box (26, dragTop + 10, listW - 24, std::min (dragHeight, 30) + 8);
+    t[5] = layoutBox (16, titleTop, listW - 4, listBody - lower + 18);
+    t[6] = layoutBox (26, v + 10, listW - 24, total + 8);
+    t[7] = layoutBox (26, row1Top + 10, leftWidth + 8, h1 + 8);
+    t[8] = layoutBox (26 + leftWidth + gapWidth, row1Top + 10, rightWidth + 8, h1 + 8);
+    t[9] = layoutBox (26, row2Top + 10, leftWidth + 8, h2 + 8);
+    t[10] = layoutBox (26 + leftWidth + gapWidth, row2Top + 10, rightWidth + 8, h2 + 8);
+    t[11] = layoutBox (26, dragTop + 10, listW - 24, std::min (dragHeight, 30) + 8);
 
     t[12] = l.clearAllButton.expanded (4);
     t[13] = l.copyResultButton.expanded (4);
@@ -93,7 +75,7 @@ MainLayout computeMainLayout (int width, int height)
     l.panelWidth = std::max (0, W - 28 - l.listWidth - 28);
 
     const auto avail = std::max (0, H - hh - 28);
-    Budget rows { avail };
+    LayoutBudget rows { avail };
     l.inputModeRowHeight = rows.take (metrics.inputModeRowHeight);
     l.timeInputsTop = hh + l.inputModeRowHeight + rows.take (metrics.gap);
     l.timeInputsHeight = rows.take (metrics.timeInputsHeight);
@@ -127,7 +109,7 @@ MainLayout computeMainLayout (int width, int height)
     const auto barHeight = std::min (barSpace, 34);
     const auto barY = l.bottomBarTop + (barSpace - barHeight) / 2 + 21;
     const auto group = std::min (l.panelWidth, 386);
-    Budget bar { group };
+    LayoutBudget bar { group };
     l.clearAllButton = { l.panelX, barY, bar.take (118), barHeight };
     const auto copyX = l.clearAllButton.getRight() + bar.take (16);
     l.copyResultButton = { copyX, barY, bar.take (118), barHeight };

@@ -1,6 +1,13 @@
 #include "ui/project/ProjectModeComponent.h"
 
+#include "calculator/FrameRate.h"
 #include "project/ProjectFileStore.h"
+#include "theme/CardPainter.h"
+#include "theme/MonospaceFont.h"
+#include "theme/Palette.h"
+#include "ui/project/ProjectControlStyle.h"
+#include "ui/project/ProjectScreenDefaults.h"
+#include "ui/project/ProjectScreenLayout.h"
 
 namespace vellumar
 {
@@ -35,9 +42,9 @@ juce::String describeOperationError (const OperationResult& result)
     return text;
 }
 
-void showOperationError (const juce::String& title, const OperationResult& result)
+void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result)
 {
-    juce::AlertWindow::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon, title, describeOperationError (result));
+    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, describeOperationError (result) });
 }
 
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder)
@@ -63,17 +70,393 @@ juce::File withProjectExtension (const juce::File& chosen)
     return chosen.withFileExtension (projectFileExtension);
 }
 
-ProjectModeComponent::ProjectModeComponent (ProjectModel& modelToUse, SaveFileChooser chooseSaveFileToUse)
+ProjectModeComponent::ProjectModeComponent (ProjectModel& modelToUse, UiServices& servicesToUse)
     : model (modelToUse),
-      chooseSaveFile (std::move (chooseSaveFileToUse))
+      services (servicesToUse),
+      calendar (modelToUse, servicesToUse)
 {
-    if (! chooseSaveFile)
-        chooseSaveFile = [this] (const juce::File& defaultFile, std::function<void (const juce::File&)> onChosen) {
-            launchNativeSaveChooser (defaultFile, std::move (onChosen));
-        };
+    if (! model.isProjectOpen())
+        model.resetToNewProject (makeDefaultProject());
+
+    setOpaque (false);
+    setupChildren();
+    refreshFromModel();
 }
 
-ProjectModeComponent::~ProjectModeComponent() = default;
+ProjectModeComponent::~ProjectModeComponent()
+{
+    calendar.onVisibleRangeChanged = nullptr;
+    calendar.onSelectionChanged = nullptr;
+    calendar.onOpenInCalculator = nullptr;
+    calendar.onScheduleChanged = nullptr;
+
+    if (cueList.getModel() != nullptr)
+        cueList.setModel (nullptr);
+
+    for (auto* button : std::initializer_list<juce::Button*> { &newProjectButton, &openButton, &saveButton, &saveAsButton,
+                                                               &cueOrderButton, &scheduleOrderButton, &newShellCueButton,
+                                                               &workingDaysButton, &assignScheduleButton,
+                                                               &removeScheduleButton, &dragToDawButton })
+    {
+        button->onClick = nullptr;
+        button->setLookAndFeel (nullptr);
+    }
+
+    for (auto* editor : { &projectNameEditor, &projectTypeEditor, &directorEditor, &composerEditor, &reelsEditor,
+                          &startDateEditor, &deadlineEditor, &cueNameEditor, &cueNumberEditor, &reelEditor,
+                          &timecodeInEditor, &timecodeOutEditor, &durationEditor, &scheduleStartEditor,
+                          &scheduleEndEditor, &notesEditor })
+    {
+        editor->onTextChange = nullptr;
+        editor->onReturnKey = nullptr;
+        editor->onFocusLost = nullptr;
+        editor->setLookAndFeel (nullptr);
+    }
+
+    for (auto* box : { &fpsCombo, &difficultyCombo, &statusCombo, &exportFormatCombo, &zoomCombo })
+    {
+        box->onChange = nullptr;
+        box->setLookAndFeel (nullptr);
+    }
+
+    openChooser.reset();
+    saveChooser.reset();
+    exportChooser.reset();
+}
+
+void ProjectModeComponent::setupChildren()
+{
+    styleSectionCaption (projectInfoCaption, "PROJECT INFO");
+    styleSectionCaption (cueListCaption, "CUE LIST");
+    styleSectionCaption (cueDetailsCaption, "CUE DETAILS");
+    styleSectionCaption (projectSummaryCaption, "PROJECT SUMMARY");
+    styleSectionCaption (exportCaption, "EXPORT");
+    styleSectionCaption (timelineCaption, "CUE TIMELINE");
+    styleFieldCaption (viewCaption, "VIEW");
+    styleFieldCaption (focusCaption, "FOCUS");
+
+    for (auto* label : { &projectInfoCaption, &cueListCaption, &cueDetailsCaption, &projectSummaryCaption, &exportCaption,
+                         &timelineCaption, &viewCaption, &focusCaption, &projectNameLabel })
+        addAndMakeVisible (*label);
+
+    addChildComponent (timelineRangeLabel);
+    projectNameLabel.setColour (juce::Label::textColourId, theme::warning);
+    projectNameLabel.setFont (juce::Font (11.0f, juce::Font::bold));
+    timelineRangeLabel.setColour (juce::Label::textColourId, theme::textSecondary.brighter (0.08f));
+    timelineRangeLabel.setFont (theme::monospaceFont (10.8f));
+    timelineRangeLabel.setJustificationType (juce::Justification::centredRight);
+
+    styleFieldCaption (totalMusicCaption, "TOTAL MUSIC");
+    styleFieldCaption (completedMusicCaption, "COMPLETED MUSIC");
+    styleFieldCaption (remainingMusicCaption, "REMAINING MUSIC");
+    styleFieldCaption (workingDaysLeftCaption, "WORKING DAYS LEFT");
+    styleFieldCaption (summaryDeadlineCaption, "DEADLINE");
+    styleFieldCaption (completionCaption, "COMPLETION");
+    styleFieldCaption (totalCuesCaption, "TOTAL CUES");
+    styleFieldCaption (completedCuesCaption, "COMPLETED CUES");
+    styleFieldCaption (remainingCuesCaption, "REMAINING CUES");
+    styleFieldCaption (averagePerDayCaption, "AVG OUTPUT / DAY");
+    styleFieldCaption (exportFormatCaption, "EXPORT FORMAT");
+    addAndMakeVisible (exportFormatCaption);
+
+    const std::initializer_list<juce::Label*> summaryCaptions { &totalMusicCaption, &completedMusicCaption,
+                                                                &remainingMusicCaption, &workingDaysLeftCaption,
+                                                                &summaryDeadlineCaption, &completionCaption,
+                                                                &totalCuesCaption, &completedCuesCaption,
+                                                                &remainingCuesCaption, &averagePerDayCaption };
+    const std::initializer_list<juce::Label*> values { &totalMusicValue, &completedMusicValue, &remainingMusicValue,
+                                                       &workingDaysLeftValue, &summaryDeadlineValue, &completionValue,
+                                                       &totalCuesValue, &completedCuesValue, &remainingCuesValue,
+                                                       &averagePerDayValue };
+    for (auto* label : summaryCaptions)
+        addAndMakeVisible (*label);
+
+    for (auto* label : values)
+    {
+        styleValueLabel (*label);
+        addAndMakeVisible (*label);
+    }
+
+    completionValue.setJustificationType (juce::Justification::centred);
+    completionValue.setFont (theme::monospaceFont (11.5f, juce::Font::bold));
+    workingDaysLeftValue.setFont (theme::monospaceFont (14.6f, juce::Font::bold));
+    summaryDeadlineValue.setFont (theme::monospaceFont (14.6f, juce::Font::bold));
+
+    for (auto* button : { &newProjectButton, &openButton, &saveButton, &saveAsButton })
+    {
+        addAndMakeVisible (*button);
+        styleButton (*button, button == &saveButton ? theme::accentMid : theme::panelBackground);
+    }
+
+    // "Cue Order" is the row order the timeline starts with.
+    for (auto* button : { &cueOrderButton, &scheduleOrderButton, &newShellCueButton })
+    {
+        styleButton (*button, theme::panelBackground);
+        addAndMakeVisible (*button);
+    }
+    styleButton (cueOrderButton, theme::accentMid);
+    styleButton (newShellCueButton, theme::accentMid);
+
+    styleComboBox (zoomCombo, false);
+    zoomCombo.addItem ("Day", 1);
+    zoomCombo.addItem ("Week", 2);
+    zoomCombo.addItem ("Month", 3);
+    zoomCombo.setSelectedId (2, juce::dontSendNotification);
+    addAndMakeVisible (zoomCombo);
+
+    styleComboBox (exportFormatCombo, false);
+    exportFormatCombo.addItem ("Project Report (PDF)", 4);
+    exportFormatCombo.addItem ("Project Cue List (.txt)", 5);
+    exportFormatCombo.addItem ("Cue Sheet (.xlsx)", 6);
+    exportFormatCombo.setTextWhenNothingSelected ("Select Output");
+    exportFormatCombo.setSelectedId (0, juce::dontSendNotification);
+    addAndMakeVisible (exportFormatCombo);
+
+    // The screen shows its own zoom box and row-order buttons instead of the
+    // calendar's header.
+    addAndMakeVisible (calendar);
+    calendar.hideHeader();
+
+    setupProjectInfoEditors();
+
+    cueList.setModel (this);
+    cueList.setRowHeight (58);
+    cueList.setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
+    cueList.setColour (juce::ListBox::outlineColourId, juce::Colours::transparentBlack);
+    addAndMakeVisible (cueList);
+    cueList.setVisible (false);
+    cueListCaption.setVisible (false);
+
+    styleFieldCaption (cueNameCaption, "CUE NAME");
+    styleFieldCaption (identityLabel, "IDENTITY");
+    styleFieldCaption (cueNumberCaption, "CUE NUMBER");
+    styleFieldCaption (reelCaption, "REEL");
+    styleFieldCaption (timecodeInCaption, "TIMECODE IN");
+    styleFieldCaption (timecodeOutCaption, "TIMECODE OUT");
+    styleFieldCaption (durationCaption, "DURATION");
+    styleFieldCaption (difficultyCaption, "DIFFICULTY");
+    styleFieldCaption (statusCaption, "STATUS");
+    styleFieldCaption (scheduleBlockCaption, "SCHEDULE BLOCK");
+    styleFieldCaption (scheduleStartCaption, "SCHEDULE START");
+    styleFieldCaption (scheduleEndCaption, "SCHEDULE END");
+    styleFieldCaption (notesCaption, "NOTES");
+
+    for (auto* label : { &cueNameCaption, &identityLabel, &cueNumberCaption, &reelCaption, &timecodeInCaption,
+                         &timecodeOutCaption, &durationCaption, &difficultyCaption, &statusCaption,
+                         &scheduleBlockCaption, &scheduleStartCaption, &scheduleEndCaption, &notesCaption })
+        addAndMakeVisible (*label);
+
+    identityLabel.setColour (juce::Label::textColourId, juce::Colour (0xe068b7f0));
+    identityLabel.setFont (theme::monospaceFont (12.5f, juce::Font::bold));
+    identityLabel.setJustificationType (juce::Justification::centred);
+
+    styleTextEditor (cueNameEditor, false, false);
+    styleTextEditor (cueNumberEditor, false, false);
+    styleTextEditor (reelEditor, false, false);
+    styleTextEditor (timecodeInEditor, true, false);
+    styleTextEditor (timecodeOutEditor, true, false);
+    styleTextEditor (durationEditor, true, false);
+    styleTextEditor (scheduleStartEditor, false, true);
+    styleTextEditor (scheduleEndEditor, false, true);
+    styleTextEditor (notesEditor, false, false);
+    notesEditor.setMultiLine (true, true);
+    notesEditor.setReturnKeyStartsNewLine (true);
+
+    for (auto* editor : { &cueNameEditor, &cueNumberEditor, &reelEditor, &timecodeInEditor, &timecodeOutEditor,
+                          &durationEditor, &scheduleStartEditor, &scheduleEndEditor, &notesEditor })
+        addAndMakeVisible (*editor);
+
+    styleComboBox (scheduleBlockCombo, false);
+    addAndMakeVisible (scheduleBlockCombo);
+    styleButton (workingDaysButton, theme::panelBackground);
+    styleButton (assignScheduleButton, theme::accentMid);
+    styleButton (removeScheduleButton, theme::panelBackground);
+    for (auto* button : { &workingDaysButton, &assignScheduleButton, &removeScheduleButton })
+        addAndMakeVisible (*button);
+
+    styleButton (dragToDawButton, theme::accentMid);
+    addAndMakeVisible (dragToDawButton);
+    addAndMakeVisible (infoBadge);
+
+    styleComboBox (difficultyCombo, false);
+    difficultyCombo.addItem ("Standard", 1);
+    difficultyCombo.addItem ("Difficult", 2);
+    difficultyCombo.addItem ("Complex", 3);
+    styleComboBox (statusCombo, false);
+    statusCombo.addItem ("In Progress", 1);
+    statusCombo.addItem ("Completed", 2);
+    addAndMakeVisible (difficultyCombo);
+    addAndMakeVisible (statusCombo);
+}
+
+void ProjectModeComponent::setupProjectInfoEditors()
+{
+    styleFieldCaption (projectNameCaption, "PROJECT NAME");
+    styleFieldCaption (projectTypeCaption, "PROJECT TYPE");
+    styleFieldCaption (directorCaption, "DIRECTOR");
+    styleFieldCaption (composerCaption, "COMPOSER");
+    styleFieldCaption (fpsCaption, "FPS");
+    styleFieldCaption (reelsCaption, "REELS");
+    styleFieldCaption (startDateCaption, "START DATE");
+    styleFieldCaption (deadlineCaption, "DEADLINE");
+
+    for (auto* label : { &projectNameCaption, &projectTypeCaption, &directorCaption, &composerCaption, &fpsCaption,
+                         &reelsCaption, &startDateCaption, &deadlineCaption })
+        addAndMakeVisible (*label);
+
+    // Type, director and composer are kept with the project but not shown.
+    projectTypeCaption.setVisible (false);
+    directorCaption.setVisible (false);
+    composerCaption.setVisible (false);
+
+    for (auto* editor : { &projectNameEditor, &projectTypeEditor, &directorEditor, &composerEditor })
+        styleTextEditor (*editor, false, false);
+
+    for (auto* editor : { &reelsEditor, &startDateEditor, &deadlineEditor })
+        styleTextEditor (*editor, false, true);
+
+    reelsEditor.setInputFilter (new juce::TextEditor::LengthAndCharacterRestriction (-1, "0123456789"), true);
+
+    for (auto* editor : { &projectNameEditor, &projectTypeEditor, &directorEditor, &composerEditor, &reelsEditor,
+                          &startDateEditor, &deadlineEditor })
+        addAndMakeVisible (*editor);
+
+    projectTypeEditor.setVisible (false);
+    directorEditor.setVisible (false);
+    composerEditor.setVisible (false);
+
+    styleComboBox (fpsCombo, true);
+    for (const auto& row : frameRateTable())
+        fpsCombo.addItem (row.label, fpsCombo.getNumItems() + 1);
+    addAndMakeVisible (fpsCombo);
+}
+
+const Cue* ProjectModeComponent::selectedCue() const
+{
+    const auto& cues = model.data.cues;
+
+    if (selectedCueIndex < 0 || selectedCueIndex >= (int) cues.size())
+        return nullptr;
+
+    return &cues[(size_t) selectedCueIndex];
+}
+
+int ProjectModeComponent::getNumRows()
+{
+    return (int) model.data.cues.size();
+}
+
+void ProjectModeComponent::paintListBoxItem (int, juce::Graphics&, int, int, bool)
+{
+    // The list is never shown.
+}
+
+void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
+{
+    selectedCueIndex = lastRowSelected;
+
+    const auto* cue = selectedCue();
+    calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
+    repaint();
+}
+
+void ProjectModeComponent::resized()
+{
+    const auto l = computeProjectScreenLayout (getWidth(), getHeight());
+
+    // Children that never show, or show nothing of their own, take no room.
+    for (auto* child : std::initializer_list<juce::Component*> { &cueListCaption, &cueList, &timelineCaption,
+                                                                 &timelineRangeLabel, &projectNameLabel,
+                                                                 &projectTypeCaption, &projectTypeEditor,
+                                                                 &directorCaption, &directorEditor, &composerCaption,
+                                                                 &composerEditor, &exportFormatCaption })
+        child->setBounds ({});
+
+    calendar.setBounds (l.calendar);
+    focusCaption.setBounds (l.focusCaption);
+    zoomCombo.setBounds (l.zoomCombo);
+    viewCaption.setBounds (l.viewCaption);
+    cueOrderButton.setBounds (l.cueOrderButton);
+    scheduleOrderButton.setBounds (l.scheduleOrderButton);
+    newShellCueButton.setBounds (l.newShellCueButton);
+    workingDaysButton.setBounds (l.workingDaysButton);
+    scheduleBlockCaption.setBounds (l.scheduleBlock.caption);
+    scheduleBlockCombo.setBounds (l.scheduleBlock.field);
+    scheduleStartCaption.setBounds (l.scheduleStart.caption);
+    scheduleStartEditor.setBounds (l.scheduleStart.field);
+    scheduleEndCaption.setBounds (l.scheduleEnd.caption);
+    scheduleEndEditor.setBounds (l.scheduleEnd.field);
+    assignScheduleButton.setBounds (l.assignScheduleButton);
+    removeScheduleButton.setBounds (l.removeScheduleButton);
+
+    auto place = [] (juce::Label& caption, juce::Component& field, const CaptionedSlot& slot) {
+        caption.setBounds (slot.caption);
+        field.setBounds (slot.field);
+    };
+
+    projectInfoCaption.setBounds (l.projectInfoCaption);
+    place (projectNameCaption, projectNameEditor, l.projectName);
+    place (startDateCaption, startDateEditor, l.startDate);
+    place (deadlineCaption, deadlineEditor, l.deadline);
+    place (fpsCaption, fpsCombo, l.fps);
+    place (reelsCaption, reelsEditor, l.reels);
+
+    cueDetailsCaption.setBounds (l.cueDetailsCaption);
+    place (cueNameCaption, cueNameEditor, l.cueName);
+    place (cueNumberCaption, cueNumberEditor, l.cueNumber);
+    identityLabel.setBounds (l.identityLabel);
+    place (reelCaption, reelEditor, l.reel);
+    place (difficultyCaption, difficultyCombo, l.difficulty);
+    place (statusCaption, statusCombo, l.status);
+    place (timecodeInCaption, timecodeInEditor, l.timecodeIn);
+    place (timecodeOutCaption, timecodeOutEditor, l.timecodeOut);
+    place (durationCaption, durationEditor, l.duration);
+    notesCaption.setBounds (l.notesCaption);
+    notesEditor.setBounds (l.notesEditor);
+    dragToDawButton.setBounds (l.dragToDawButton);
+    infoBadge.setBounds (l.infoBadge);
+    infoBadge.toFront (false);
+
+    projectSummaryCaption.setBounds (l.projectSummaryCaption);
+    place (totalMusicCaption, totalMusicValue, l.totalMusic);
+    place (completedMusicCaption, completedMusicValue, l.completedMusic);
+    place (remainingMusicCaption, remainingMusicValue, l.remainingMusic);
+    completionCaption.setBounds (l.completionCaption);
+    completionBarBounds = l.completionBar;
+    completionValue.setBounds (completionBarBounds);
+    completionValue.toFront (false);
+    place (totalCuesCaption, totalCuesValue, l.totalCues);
+    place (completedCuesCaption, completedCuesValue, l.completedCues);
+    place (remainingCuesCaption, remainingCuesValue, l.remainingCues);
+    place (averagePerDayCaption, averagePerDayValue, l.averagePerDay);
+
+    exportCaption.setBounds (l.exportCaption);
+    exportFormatCombo.setBounds (l.exportFormatCombo);
+    newProjectButton.setBounds (l.newProjectButton);
+    openButton.setBounds (l.openButton);
+    saveButton.setBounds (l.saveButton);
+    saveAsButton.setBounds (l.saveAsButton);
+    place (workingDaysLeftCaption, workingDaysLeftValue, l.workingDaysLeft);
+    place (summaryDeadlineCaption, summaryDeadlineValue, l.summaryDeadline);
+}
+
+void ProjectModeComponent::paint (juce::Graphics& g)
+{
+    g.setColour (theme::windowBackground.withAlpha ((juce::uint8) 0xf5));
+    g.fillRoundedRectangle (getLocalBounds().toFloat(), 1.6f);
+
+    const auto l = computeProjectScreenLayout (getWidth(), getHeight());
+
+    auto card = [&g] (juce::Rectangle<int> area, juce::uint32 top, juce::uint32 bottom, juce::uint32 border) {
+        theme::drawCard (g, area.toFloat(), juce::Colour (top), juce::Colour (bottom), juce::Colour (border), 1.6f, 0.65f);
+    };
+
+    card (l.timelineSection, 0xc70d1d2a, 0xc7161d1f, 0x8520313d);
+    card (l.infoPanel, 0xa8141b1d, 0x6b0d1d2a, 0x6b20313d);
+    card (l.detailsPanel, 0xa8192123, 0x700d1d2a, 0x6620313d);
+    card (l.summaryPanel, 0x94141b1d, 0x610d1d2a, 0x6120313d);
+    card (l.exportPanel, 0x8a141b1d, 0x5c0d1d2a, 0x5c20313d);
+}
 
 void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continuation,
                                                   const juce::String& question,
@@ -91,21 +474,20 @@ void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continua
 
     auto pending = std::make_shared<PendingPrompt> (*this);
 
-    auto* alert = new juce::AlertWindow ("Unsaved Changes",
-                                         "The current project has unsaved changes.\n\n" + question,
-                                         juce::MessageBoxIconType::WarningIcon,
-                                         dialogParent != nullptr ? dialogParent : this);
-    alert->addButton ("Save", 1, juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0));
-    alert->addButton ("Don't Save", 2, juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0));
-    alert->addButton ("Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey));
+    UiServices::QuestionBox prompt;
+    prompt.icon = juce::MessageBoxIconType::WarningIcon;
+    prompt.title = "Unsaved Changes";
+    prompt.text = "The current project has unsaved changes.\n\n" + question;
+    prompt.buttons = { { "Save", 1, juce::KeyPress ('s', juce::ModifierKeys::commandModifier, 0) },
+                       { "Don't Save", 2, juce::KeyPress ('d', juce::ModifierKeys::commandModifier, 0) },
+                       { "Cancel", 0, juce::KeyPress (juce::KeyPress::escapeKey) } };
+    prompt.owner = dialogParent != nullptr ? dialogParent : this;
 
     juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    alert->enterModalState (true,
-                            juce::ModalCallbackFunction::create ([safeThis, continuation, pending] (int result) {
-                                if (safeThis != nullptr)
-                                    safeThis->handleUnsavedChangesResult (result, continuation, pending);
-                            }),
-                            true);
+    services.askQuestion (prompt, [safeThis, continuation = std::move (continuation), pending] (int result) {
+        if (safeThis != nullptr)
+            safeThis->handleUnsavedChangesResult (result, continuation, pending);
+    });
 }
 
 void ProjectModeComponent::confirmSaveBeforeClosing (std::function<void()> continuation, juce::Component* dialogParent)
@@ -144,7 +526,7 @@ void ProjectModeComponent::saveProject (std::function<void()> onSaved)
 
     if (! saved.isOk())
     {
-        showOperationError ("Save Project", saved);
+        showOperationError (services, "Save Project", saved);
         return;
     }
 
@@ -156,35 +538,26 @@ void ProjectModeComponent::saveProjectAs (std::function<void()> onSaved)
     const auto defaultFile = model.hasProjectFile()
                                  ? model.getProjectFile()
                                  : defaultSaveAsFile (juce::String::fromUTF8 (model.data.info.projectName.c_str()),
-                                                      juce::File::getSpecialLocation (juce::File::userDocumentsDirectory));
+                                                      services.getDocumentsFolder());
+
+    UiServices::FileChooserRequest request;
+    request.title = "Save Vellumar Project";
+    request.initialFile = defaultFile;
+    request.patterns = "*.vellumar";
+    request.mode = UiServices::FileChooserRequest::Mode::save;
+    request.warnAboutOverwriting = true;
 
     juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    chooseSaveFile (defaultFile, [safeThis, onSaved] (const juce::File& chosen) {
-        if (safeThis != nullptr)
-            safeThis->completeSaveAs (chosen, onSaved);
+    saveChooser = services.launchFileChooser (request, [safeThis, onSaved = std::move (onSaved)] (const juce::File& chosen) {
+        if (safeThis == nullptr)
+            return;
+
+        safeThis->saveChooser.reset();
+        safeThis->completeSaveAs (chosen, onSaved);
     });
 }
 
-void ProjectModeComponent::launchNativeSaveChooser (const juce::File& defaultFile,
-                                                    std::function<void (const juce::File&)> onChosen)
-{
-    saveChooser = std::make_unique<juce::FileChooser> ("Save Vellumar Project", defaultFile, "*.vellumar", true);
-
-    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
-    saveChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                  | juce::FileBrowserComponent::warnAboutOverwriting,
-                              [safeThis, onChosen] (const juce::FileChooser& chooser) {
-                                  const auto chosen = chooser.getResult();
-
-                                  if (safeThis == nullptr)
-                                      return;
-
-                                  safeThis->saveChooser.reset();
-                                  onChosen (chosen);
-                              });
-}
-
-void ProjectModeComponent::completeSaveAs (juce::File chosen, std::function<void()> onSaved)
+void ProjectModeComponent::completeSaveAs (const juce::File& chosen, std::function<void()> onSaved)
 {
     if (chosen == juce::File())
         return;
@@ -193,7 +566,7 @@ void ProjectModeComponent::completeSaveAs (juce::File chosen, std::function<void
 
     if (! saved.isOk())
     {
-        showOperationError ("Save Project", saved);
+        showOperationError (services, "Save Project", saved);
         return;
     }
 
@@ -213,11 +586,41 @@ void ProjectModeComponent::projectWasSaved (const std::function<void()>& onSaved
 
 void ProjectModeComponent::refreshFromModel()
 {
+    calendar.refreshCalendar();
     repaint();
 }
 
 std::array<juce::Rectangle<int>, 17> ProjectModeComponent::getGuideTargetBounds() const
 {
-    return {};
+    auto b = [] (const juce::Component& c) { return c.getBounds(); };
+
+    // The timeline's section is its cue label column only.
+    const auto cal = calendar.getBounds();
+
+    return { guideTargetAround ({ b (projectInfoCaption), b (projectNameCaption), b (projectNameEditor),
+                                  b (startDateCaption), b (startDateEditor), b (deadlineCaption), b (deadlineEditor),
+                                  b (fpsCaption), b (fpsCombo), b (reelsCaption), b (reelsEditor) }),
+             juce::Rectangle<int> (cal.getX() - 8, cal.getY() - 8, 286, cal.getHeight() + 16),
+             guideTargetAround ({ b (viewCaption), b (cueOrderButton), b (scheduleOrderButton) }),
+             guideTargetAround ({ b (newShellCueButton) }),
+             guideTargetAround ({ b (cueDetailsCaption), b (cueNameCaption), b (cueNameEditor), b (cueNumberCaption),
+                                  b (cueNumberEditor), b (reelCaption), b (reelEditor) }),
+             guideTargetAround ({ b (difficultyCaption), b (difficultyCombo) }),
+             guideTargetAround ({ b (statusCaption), b (statusCombo) }),
+             guideTargetAround ({ b (dragToDawButton) }),
+             guideTargetAround ({ b (scheduleBlockCaption), b (scheduleBlockCombo) }),
+             guideTargetAround ({ b (scheduleStartCaption), b (scheduleStartEditor), b (scheduleEndCaption),
+                                  b (scheduleEndEditor) }),
+             guideTargetAround ({ b (workingDaysButton) }),
+             guideTargetAround ({ b (focusCaption), b (zoomCombo) }),
+             guideTargetAround ({ b (projectSummaryCaption), b (totalMusicCaption), b (totalMusicValue),
+                                  b (completedMusicCaption), b (completedMusicValue), b (remainingMusicCaption),
+                                  b (remainingMusicValue), completionBarBounds, b (totalCuesCaption),
+                                  b (totalCuesValue), b (completedCuesCaption), b (completedCuesValue),
+                                  b (remainingCuesCaption), b (remainingCuesValue) }),
+             guideTargetAround ({ b (averagePerDayCaption), b (averagePerDayValue) }),
+             guideTargetAround ({ b (exportCaption), b (exportFormatCombo) }),
+             guideTargetAround ({ b (workingDaysLeftCaption), b (workingDaysLeftValue) }),
+             guideTargetAround ({ b (summaryDeadlineCaption), b (summaryDeadlineValue) }) };
 }
 } // namespace vellumar

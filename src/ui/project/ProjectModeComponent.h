@@ -2,6 +2,10 @@
 
 #include "calculator/OperationResult.h"
 #include "project/ProjectModel.h"
+#include "ui/UiServices.h"
+#include "ui/calendar/CalendarScheduleComponent.h"
+#include "ui/project/ProjectDragToDawButton.h"
+#include "ui/project/ProjectInfoBadgeButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -11,23 +15,33 @@
 
 namespace vellumar
 {
-// The Project screen. It works on the project model that the main component
-// owns and asks about unsaved changes before anything replaces the project or
-// ends the program.
-class ProjectModeComponent : public juce::Component
+// The Project screen: the cue timeline with its own header rows on top, and
+// below it four panels side by side: PROJECT INFO, CUE DETAILS, PROJECT
+// SUMMARY and EXPORT. It works on the project model that the main component
+// owns (starting the default project when none is open) and asks about
+// unsaved changes before anything replaces the project or ends the program.
+//
+// The hidden cue list holds the selected cue: its model is the screen.
+class ProjectModeComponent : public juce::Component, public juce::ListBoxModel
 {
 public:
-    // Asks the user for a file to save to, starting at the given default, and
-    // answers later with the chosen file, or the empty file when cancelled.
-    // The native save dialog unless a test supplies its own.
-    using SaveFileChooser = std::function<void (const juce::File& defaultFile,
-                                                std::function<void (const juce::File&)> onChosen)>;
-
-    explicit ProjectModeComponent (ProjectModel& modelToUse, SaveFileChooser chooseSaveFileToUse = {});
+    // Dialogs, file choosers and folders come from the services, which must
+    // outlive the screen.
+    ProjectModeComponent (ProjectModel& modelToUse, UiServices& servicesToUse);
     ~ProjectModeComponent() override;
+
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    int getNumRows() override;
+    void paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
+    void selectedRowsChanged (int lastRowSelected) override;
 
     // Called after every successful save.
     std::function<void()> onProjectSaved;
+
+    // Called when a cue is to be opened in the Calculator.
+    std::function<void (const Cue&)> onOpenCueInCalculator;
 
     // Runs the continuation at once when the project has no unsaved changes;
     // otherwise asks "Unsaved Changes" with the question after an empty line:
@@ -56,24 +70,83 @@ public:
     // Shows the model's current state.
     void refreshFromModel();
 
-    // The screen's sections for the guide, in this screen's coordinates, in
-    // guide order. Until the screen lays out its panels they are all empty,
-    // so the guide numbers none of them.
+    // The 17 sections the guide numbers, in guide order and this screen's
+    // coordinates: each the union of its children's bounds grown by 8 px, the
+    // timeline's (index 1) only its 286 px cue label column. A section whose
+    // children are all empty (before the first layout) is (-8, -8, 16, 16).
     std::array<juce::Rectangle<int>, 17> getGuideTargetBounds() const;
 
     ProjectModel& getModel() noexcept { return model; }
+    CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
+    int getSelectedCueIndex() const noexcept { return selectedCueIndex; }
 
 private:
     struct PendingPrompt;
 
+    void setupChildren();
+    void setupProjectInfoEditors();
+
+    // The project's cue at selectedCueIndex, null when the index is outside the cues.
+    const Cue* selectedCue() const;
+
     void handleUnsavedChangesResult (int result, std::function<void()> continuation, std::shared_ptr<PendingPrompt> pending);
-    void completeSaveAs (juce::File chosen, std::function<void()> onSaved);
-    void launchNativeSaveChooser (const juce::File& defaultFile, std::function<void (const juce::File&)> onChosen);
+    void completeSaveAs (const juce::File& chosen, std::function<void()> onSaved);
     void projectWasSaved (const std::function<void()>& onSaved);
 
     ProjectModel& model;
-    SaveFileChooser chooseSaveFile;
-    std::unique_ptr<juce::FileChooser> saveChooser;
+    UiServices& services;
+    int selectedCueIndex = -1;
+    bool isUpdatingControls = false;
+
+    juce::Label projectInfoCaption;
+    CalendarScheduleComponent calendar;
+    juce::TextButton newProjectButton { "New Project" };
+    juce::TextButton openButton { "Open" };
+    juce::TextButton saveButton { "Save" };
+    juce::TextButton saveAsButton { "Save As" };
+    juce::Label cueListCaption, cueDetailsCaption;
+    juce::Label projectNameLabel;
+    juce::Label projectSummaryCaption, timelineCaption;
+    juce::Label timelineRangeLabel;
+    juce::Label viewCaption;
+    juce::TextButton cueOrderButton { "Cue Order" };
+    juce::TextButton scheduleOrderButton { "Schedule" };
+    juce::TextButton newShellCueButton { "+ New Shell Cue" };
+    juce::Label focusCaption;
+    juce::ComboBox zoomCombo;
+    juce::Label totalCuesCaption, remainingCuesCaption, completedCuesCaption;
+    juce::Label totalCuesValue, remainingCuesValue, completedCuesValue;
+    juce::Label totalMusicCaption, completedMusicCaption, remainingMusicCaption, workingDaysLeftCaption, summaryDeadlineCaption;
+    juce::Label totalMusicValue, completedMusicValue, remainingMusicValue, workingDaysLeftValue, summaryDeadlineValue;
+    juce::Label completionCaption, completionValue;
+    juce::Label averagePerDayCaption, averagePerDayValue;
+    juce::Rectangle<int> completionBarBounds;
+    double completionRatio = 0.0;
+    juce::Label exportCaption, exportFormatCaption;
+    juce::ComboBox exportFormatCombo;
+    juce::Label projectNameCaption, projectTypeCaption, directorCaption, composerCaption, fpsCaption, reelsCaption,
+        startDateCaption, deadlineCaption;
+    juce::TextEditor projectNameEditor, projectTypeEditor, directorEditor, composerEditor;
+    juce::ComboBox fpsCombo;
+    juce::TextEditor reelsEditor, startDateEditor, deadlineEditor;
+    juce::ListBox cueList;
+    juce::Label cueNameCaption, identityLabel, cueNumberCaption, reelCaption, timecodeInCaption, timecodeOutCaption,
+        durationCaption, difficultyCaption, statusCaption, scheduleStartCaption, scheduleEndCaption, scheduleBlockCaption,
+        notesCaption;
+    juce::TextEditor cueNameEditor, cueNumberEditor, reelEditor, timecodeInEditor, timecodeOutEditor, durationEditor;
+    juce::ComboBox difficultyCombo, statusCombo;
+    juce::TextEditor scheduleStartEditor, scheduleEndEditor;
+    juce::ComboBox scheduleBlockCombo;
+    juce::TextButton workingDaysButton { "Working Days v" };
+    juce::TextButton assignScheduleButton { "Assign Schedule" };
+    juce::TextButton removeScheduleButton { "Remove Schedule" };
+    juce::TextEditor notesEditor;
+    ProjectDragToDawButton dragToDawButton;
+    ProjectInfoBadgeButton infoBadge;
+    int selectedBlockIndex = 0;
+    std::unique_ptr<juce::FileChooser> openChooser, saveChooser, exportChooser;
+
+    // An unsaved-changes question (or the save it started) is open.
     bool promptPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectModeComponent)
@@ -87,7 +160,7 @@ juce::String closingQuestion();
 juce::String describeOperationError (const OperationResult& result);
 
 // Every failure box of the Project screen: a warning with the given title.
-void showOperationError (const juce::String& title, const OperationResult& result);
+void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result);
 
 // Save As's proposal for a project that has no file yet: the trimmed project
 // name ("timeline_project" when blank) with the project extension in place of

@@ -202,6 +202,7 @@ TEST_F (PdfDocumentWriterTest, CreatesAMissingParentFolder)
     EXPECT_TRUE (target.existsAsFile());
 }
 
+// Failures while writing are in the writers' fault table.
 TEST_F (PdfDocumentWriterTest, AFailedWriteLeavesEverythingAsItWas)
 {
     const auto blocker = folder.getChildFile ("blocker.txt");
@@ -229,30 +230,6 @@ TEST_F (PdfDocumentWriterTest, AFailedWriteLeavesEverythingAsItWas)
     EXPECT_EQ (listFolder (folder), before);
     EXPECT_EQ (readBytes (blocker), "not a folder");
     EXPECT_EQ (readBytes (directoryTarget.getChildFile ("inside.txt")), "kept");
-}
-
-// The temporary sibling's name adds about a dozen characters to the target's,
-// which pushes it past the file system's name limit: the new file cannot be
-// created, and the old one must survive that.
-TEST_F (PdfDocumentWriterTest, AnExistingFileStaysByteIdenticalWhenTheNewOneCannotBeWritten)
-{
-    const auto target = folder.getChildFile (juce::String::repeatedString ("r", 248) + ".pdf");
-    const std::string oldBytes = "%PDF-1.4\nthe previous report\n%%EOF\n";
-    {
-        // Written in place: a temporary sibling of this name could not exist either.
-        juce::FileOutputStream stream (target);
-        ASSERT_TRUE (stream.openedOk());
-        ASSERT_TRUE (stream.write (oldBytes.data(), oldBytes.size()));
-    }
-
-    std::string content;
-    drawText (content, "New", 54, 100, 12, { 0, 0, 0 }, "F1");
-    const auto result = writePdfDocument (target, content, {});
-
-    EXPECT_EQ (result.code, 7);
-    EXPECT_EQ (result.message, "Could not create the PDF file.");
-    EXPECT_EQ (readBytes (target), oldBytes);
-    EXPECT_EQ (listFolder (folder), juce::StringArray (target.getFileName()));
 }
 
 } // namespace

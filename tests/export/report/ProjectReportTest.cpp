@@ -353,23 +353,5 @@ TEST_F (ProjectReportTest, BarsStayInsideTheChartForAnyNumberOfCues)
     }
 }
 
-TEST_F (ProjectReportTest, AFailedWriteLeavesTheExistingReportByteIdentical)
-{
-    // The temporary sibling's longer name is past the file system's limit.
-    const auto existing = folder.getChildFile (juce::String::repeatedString ("r", 248) + ".pdf");
-    const std::string oldBytes = "%PDF-1.4\nlast week's report\n%%EOF\n";
-    {
-        juce::FileOutputStream stream (existing);
-        ASSERT_TRUE (stream.openedOk());
-        ASSERT_TRUE (stream.write (oldBytes.data(), oldBytes.size()));
-    }
-
-    const auto result = exportProjectReportPdf (makeProject(), makeDetails (true), existing);
-
-    EXPECT_EQ (result.code, 7);
-    EXPECT_EQ (result.message, "Could not create the PDF file.");
-    EXPECT_EQ (readBytes (existing), oldBytes);
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
-}
 } // namespace
 } // namespace vellumar

@@ -5,6 +5,7 @@
 #include "theme/AppLookAndFeel.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/Palette.h"
+#include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
 #include "support/X11Errors.h"
 
@@ -19,6 +20,7 @@ namespace
 using R = juce::Rectangle<int>;
 
 using test::currentModal;
+using Kind = test::FakeUiServices::Kind;
 
 class MainComponentTest : public ::testing::Test
 {
@@ -29,12 +31,8 @@ protected:
         root.deleteRecursively();
         ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
-        main = std::make_unique<MainComponent> (MainComponent::Platform {
-            [this] { return nowMs; },
-            [this] (const juce::URL& url) {
-                launched.add (url.toString (false));
-                return browserStarts;
-            } });
+        services.millisecondCounter = 10000.0;
+        main = std::make_unique<MainComponent> (services);
     }
 
     void TearDown() override
@@ -50,7 +48,7 @@ protected:
     // One tick of the main component's animation timer, t ms later.
     void tickAfter (double ms)
     {
-        nowMs += ms;
+        services.millisecondCounter += ms;
         main->timerCallback();
     }
 
@@ -59,9 +57,7 @@ protected:
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                           .getChildFile ("vellumar-main-component-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
     std::optional<ScopedSettingsFile> settings;
-    double nowMs = 10000.0;
-    bool browserStarts = true;
-    juce::StringArray launched;
+    test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;
 };
 
@@ -240,18 +236,20 @@ TEST_F (MainComponentTest, UserManualOpensInTheBrowserOrSaysWhyNot)
     overlay.setActiveTab (GuideTab::workflows);
 
     overlay.onOpenUserManual();
-    EXPECT_EQ (launched, juce::StringArray (MainComponent::getUserManualUrl().toString (false)));
-    EXPECT_TRUE (launched[0].startsWith ("https://"));
-    EXPECT_EQ (currentModal(), nullptr);
+    const auto* opened = services.last (Kind::browser);
+    ASSERT_NE (opened, nullptr);
+    EXPECT_EQ (opened->url.toString (false), MainComponent::getUserManualUrl().toString (false));
+    EXPECT_TRUE (opened->url.toString (false).startsWith ("https://"));
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
 
-    browserStarts = false;
+    services.browserOpens = false;
     overlay.onOpenUserManual();
-    auto* alert = dynamic_cast<juce::AlertWindow*> (currentModal());
+    const auto* alert = services.last (Kind::messageBox);
     ASSERT_NE (alert, nullptr);
-    EXPECT_EQ (alert->getName(), "Help");
-    EXPECT_EQ (test::alertMessage (*alert), "The online user manual could not be opened in the default browser.");
+    EXPECT_EQ (alert->title, "Help");
+    EXPECT_EQ (alert->text, "The online user manual could not be opened in the default browser.");
+    EXPECT_EQ (alert->icon, juce::MessageBoxIconType::WarningIcon);
     EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
-    EXPECT_TRUE (test::dismissModal());
 }
 
 TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey)

@@ -1,4 +1,4 @@
-#include "app/SystemTemporaryFolder.h"
+#include "platform/SystemTemporaryFolder.h"
 
 namespace vellumar
 {

@@ -1,4 +1,4 @@
-#include "app/BrowserLauncher.h"
+#include "platform/BrowserLauncher.h"
 
 #include <unistd.h>
 

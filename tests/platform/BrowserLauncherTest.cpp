@@ -1,4 +1,4 @@
-#include "app/BrowserLauncher.h"
+#include "platform/BrowserLauncher.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@ namespace vellumar
 {
 namespace
 {
+#if ! JUCE_WINDOWS
 TEST (BrowserLauncher, FindsOnlyExecutableBrowsersOnTheSearchPath)
 {
     const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory)
@@ -33,5 +34,6 @@ TEST (BrowserLauncher, FindsOnlyExecutableBrowsersOnTheSearchPath)
 
     root.deleteRecursively();
 }
+#endif
 } // namespace
 } // namespace vellumar

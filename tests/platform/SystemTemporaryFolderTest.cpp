@@ -1,6 +1,6 @@
-#include "app/SystemTemporaryFolder.h"
+#include "platform/SystemTemporaryFolder.h"
 
-#include "support/PlatformSupport.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,14 @@ namespace vellumar
 {
 namespace
 {
+// On Windows a fixed /tmp would name a folder on the current drive that
+// rarely exists.
+TEST (SystemTemporaryFolder, IsAnExistingFolder)
+{
+    EXPECT_TRUE (getSystemTemporaryFolder().isDirectory()) << getSystemTemporaryFolder().getFullPathName();
+}
+
+#if ! JUCE_WINDOWS
 using ScopedTmpDir = test::ScopedEnvironmentVariable;
 
 TEST (SystemTemporaryFolder, FollowsTmpDirWhenItIsAnAbsolutePath)
@@ -26,5 +34,6 @@ TEST (SystemTemporaryFolder, FollowsTmpDirWhenItIsAnAbsolutePath)
         EXPECT_EQ (getSystemTemporaryFolder().getFullPathName(), "/tmp") << "TMPDIR=\"" << unusable << "\"";
     }
 }
+#endif
 } // namespace
 } // namespace vellumar

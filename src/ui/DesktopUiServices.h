@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/UiServices.h"
+
+namespace vellumar
+{
+// The services as the program runs them: the framework's alert windows, popup
+// menus and native file dialogs, the system clipboard, the platform's file
+// drag, the user's folders, the real clocks and the default browser.
+//
+// Every question and form window belongs to its answer callback and is
+// deleted by it exactly once: after its values have been read and before the
+// answer is handed on, or with the callback when the program ends while it is
+// open. (A window left to the framework's auto-delete would be deleted before
+// the callback that holds it is destroyed.) Message boxes carry no callback
+// and are left to the framework.
+class DesktopUiServices : public UiServices
+{
+public:
+    void showMessageBox (const MessageBox& box) override;
+    void askQuestion (const QuestionBox& box, std::function<void (int result)> onAnswer) override;
+    void showForm (const FormDialog& form, std::function<void (const FormAnswer&)> onAnswer) override;
+
+    void showPopupMenu (const juce::PopupMenu& menu,
+                        const juce::PopupMenu::Options& options,
+                        std::function<void (int itemId)> onResult) override;
+
+    // zenity or kdialog when one is installed, else the framework's own file
+    // browser. zenity moves the process's working folder to where it starts;
+    // the folder is put back at once.
+    std::unique_ptr<juce::FileChooser> launchFileChooser (const FileChooserRequest& request,
+                                                          std::function<void (const juce::File& chosen)> onChosen) override;
+
+    void copyTextToClipboard (const juce::String& text) override;
+    bool dragFilesToOtherApps (const juce::StringArray& paths, bool canMoveFiles) override;
+
+    // The framework names the documents folder whether or not it exists.
+    juce::File getDocumentsFolder() const override;
+    juce::File getTemporaryFolder() const override;
+    CalendarDate getToday() const override;
+    double getMillisecondCounter() const override;
+    juce::int64 getCurrentTimeMillis() const override;
+    bool openInBrowser (const juce::URL& url) override;
+};
+} // namespace vellumar

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "project/ProjectModel.h"
+#include "ui/UiServices.h"
+#include "ui/calendar/CalendarGeometry.h"
+#include "ui/calendar/CalendarRowOrder.h"
+#include "ui/calendar/ScheduleZoom.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vellumar
+{
+// The Project screen's cue timeline: one column per day of the project's
+// schedule range, one row per cue, and on each row the cue's schedule
+// blocks. A label column on the left and the day grid on the right sit in two
+// viewports that scroll together vertically.
+//
+// It works on the open project, which it never owns, and reads it afresh on
+// every refreshCalendar: the project screen calls that after each change, and
+// the calendar after its own edits. Blocks that it cannot draw (bad dates,
+// outside the range, on a non-working day, without a cue) are left out and
+// counted in the header's warning.
+class CalendarScheduleComponent : public juce::Component
+{
+public:
+    // The day grid with the blocks.
+    class TimelineCanvas : public juce::Component
+    {
+    public:
+        explicit TimelineCanvas (CalendarScheduleComponent& ownerToUse) : owner (&ownerToUse) {}
+        ~TimelineCanvas() override = default;
+
+    private:
+        CalendarScheduleComponent* owner;
+    };
+
+    // The cue label column.
+    class CueLabelCanvas : public juce::Component
+    {
+    public:
+        explicit CueLabelCanvas (CalendarScheduleComponent& ownerToUse) : owner (&ownerToUse) {}
+        ~CueLabelCanvas() override = default;
+
+    private:
+        CalendarScheduleComponent* owner;
+    };
+
+    // Either of the two viewports; a vertical scroll of one moves the other.
+    class ScheduleViewport : public juce::Viewport
+    {
+    public:
+        ScheduleViewport (CalendarScheduleComponent& ownerToUse, bool isTimelineViewport);
+        ~ScheduleViewport() override;
+
+        void visibleAreaChanged (const juce::Rectangle<int>& newVisibleArea) override;
+
+    private:
+        CalendarScheduleComponent* owner;
+        bool isTimeline;
+    };
+
+    CalendarScheduleComponent (ProjectModel& modelToUse, UiServices& servicesToUse);
+    ~CalendarScheduleComponent() override;
+
+    void resized() override;
+
+    //==============================================================================
+    // Called synchronously on the message thread; empty ones are skipped.
+
+    // (cue id, block index) when a cue or block is selected; an empty id and 0
+    // when the selection is cleared.
+    std::function<void (const CueId&, int)> onSelectionChanged;
+    std::function<void (const CueId&)> onOpenInCalculator;
+    // The new range text, every time it is worked out.
+    std::function<void (const juce::String&)> onVisibleRangeChanged;
+    // After a schedule or cue edit made from the calendar.
+    std::function<void()> onScheduleChanged;
+
+    //==============================================================================
+    // For the project screen
+
+    // Rebuilds days, blocks and rows from the model, sizes the canvases and
+    // updates both header texts.
+    void refreshCalendar();
+
+    // Keeps the first visible day first. The same zoom again does nothing.
+    void setZoom (ScheduleZoom newZoom);
+    ScheduleZoom getZoom() const noexcept { return zoom; }
+    float getPixelsPerDay() const noexcept { return pixelsPerDay (zoom); }
+
+    // Switch the row order and refresh; nothing when it is already in use.
+    void useCueOrder();
+    void useScheduleOrder();
+    CalendarRowOrder getRowOrder() const noexcept { return rowOrder; }
+
+    void rebuildRowOrder();
+
+    // Sizes both canvases from the days, the rows and the timeline viewport,
+    // and puts both viewports at the same allowed vertical position.
+    void updateContentSize();
+
+    void clearDaySelection();
+
+    // Stores and repaints; the same id again does nothing.
+    void setSelectedCueId (const std::string& cueId);
+    const std::string& getSelectedCueId() const noexcept { return selectedCueId; }
+    int getSelectedBlockIndex() const noexcept { return selectedBlockIndex; }
+
+    // Hides the header row for good; the project screen shows its own.
+    void hideHeader();
+    bool isHeaderVisible() const noexcept { return headerVisible; }
+
+    // The days inside the selected range, non-working days included.
+    std::vector<CalendarDate> getSelectedDates() const;
+    bool isDaySelected (const CalendarDate& date) const;
+
+    // Selects the day at the index; with extend and an anchor, the range from
+    // the anchor to it. An index outside the days does nothing.
+    void selectDay (int dayIndex, bool extend);
+    const CalendarDate& getDayAnchor() const noexcept { return dayAnchor; }
+
+    //==============================================================================
+    // For the canvases, the mouse handlers and the cue menu
+
+    void rebuildFromModel();
+    void updateVisibleRangeText();
+
+    // y limited to 0 .. the smaller of the two viewports' scroll limits.
+    int clampScrollY (int y) const;
+
+    // The first cue with exactly this id, else null.
+    const Cue* findCue (const CueId& cueId) const;
+    const Cue* getCueForRow (int row) const;
+    int getRowForCue (const Cue& cue) const;
+
+    // Copies of the cue's blocks with valid dates in order, drawn or not,
+    // sorted by start then end. Empty for an empty id.
+    std::vector<ScheduleAssignment> getCueAssignments (const CueId& cueId) const;
+
+    // The cue's drawn blocks sorted by start then end; a block's index in
+    // this list is its block index everywhere in the calendar.
+    std::vector<const ScheduleAssignment*> getVisibleBlocks (const CueId& cueId) const;
+
+    // In canvas coordinates; empty when the block cannot be placed.
+    juce::Rectangle<float> getBlockBounds (const Cue& cue, const ScheduleAssignment& block) const;
+
+    // The first of the cue's drawn blocks under the point, else -1.
+    int getBlockIndexAt (const Cue& cue, juce::Point<int> point) const;
+    BlockDragMode getBlockDragMode (const Cue& cue, int blockIndex, juce::Point<int> point) const;
+
+    static void styleZoomButton (juce::TextButton& button, bool selected);
+
+    // What a click on empty timeline space does: no day, no cue.
+    void clearSelection();
+
+    // Selects the cue (not an empty id) and reports it with block 0.
+    void selectCue (const std::string& cueId);
+
+    //==============================================================================
+    const std::vector<CalendarDate>& getDays() const noexcept { return days; }
+    const std::vector<ScheduleAssignment>& getDrawnBlocks() const noexcept { return visibleBlocks; }
+    const std::vector<size_t>& getRows() const noexcept { return rows; }
+    int getHiddenAssignmentCount() const noexcept { return hiddenAssignmentCount; }
+    const juce::String& getVisibleRangeText() const noexcept { return visibleRangeText; }
+
+    juce::Label& getTitleLabel() noexcept { return titleLabel; }
+    juce::Label& getRangeLabel() noexcept { return rangeLabel; }
+    juce::Label& getWarningLabel() noexcept { return warningLabel; }
+    juce::TextButton& getDayButton() noexcept { return dayButton; }
+    juce::TextButton& getWeekButton() noexcept { return weekButton; }
+    juce::TextButton& getMonthButton() noexcept { return monthButton; }
+    juce::Component& getLabelCanvas() noexcept { return *labelCanvas; }
+    juce::Component& getTimelineCanvas() noexcept { return *timelineCanvas; }
+    juce::Viewport& getLabelViewport() noexcept { return *labelViewport; }
+    juce::Viewport& getTimelineViewport() noexcept { return *timelineViewport; }
+
+private:
+    // The day index of a date, -1 when it is invalid or before the first day.
+    int dayIndexOf (const CalendarDate& date) const;
+
+    ProjectModel* model;
+    UiServices& services;
+    std::vector<CalendarDate> days;
+    std::vector<ScheduleAssignment> visibleBlocks;
+    std::vector<size_t> rows;
+    int hiddenAssignmentCount = 0;
+    ScheduleZoom zoom = ScheduleZoom::week;
+    CalendarRowOrder rowOrder = CalendarRowOrder::cueOrder;
+    std::string selectedCueId;
+    int selectedBlockIndex = 0;
+    CalendarDate dayAnchor;
+    CalendarDate daySelectionStart;
+    CalendarDate daySelectionEnd;
+    bool syncingViewports = false;
+    bool headerVisible = true;
+    juce::String visibleRangeText;
+
+    // The block drag's state.
+    BlockDragMode dragMode = BlockDragMode::none;
+    bool dragMoved = false;
+    std::string dragCueId;
+    int dragBlockIndex = -1;
+    int dragAssignmentIndex = -1;
+    int dragStartDay = -1;
+    ScheduleAssignment dragOriginal;
+    ScheduleAssignment dragPreview;
+    std::vector<ScheduleAssignment> dragCueBlocksBefore;
+    std::vector<ScheduleAssignment> dragScheduleBefore;
+
+    juce::Label titleLabel;
+    juce::Label rangeLabel;
+    juce::Label warningLabel;
+    juce::TextButton dayButton { "Day" };
+    juce::TextButton weekButton { "Week" };
+    juce::TextButton monthButton { "Month" };
+
+    // The tempo-map save dialog while it is open.
+    std::unique_ptr<juce::FileChooser> fileChooser;
+
+    std::unique_ptr<CueLabelCanvas> labelCanvas;
+    std::unique_ptr<TimelineCanvas> timelineCanvas;
+    std::unique_ptr<ScheduleViewport> labelViewport;
+    std::unique_ptr<ScheduleViewport> timelineViewport;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CalendarScheduleComponent)
+};
+} // namespace vellumar

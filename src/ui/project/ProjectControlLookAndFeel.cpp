@@ -1,0 +1,69 @@
+#include "ui/project/ProjectControlLookAndFeel.h"
+
+#include "theme/CardPainter.h"
+
+#include <algorithm>
+
+namespace vellumar
+{
+ProjectControlLookAndFeel::ProjectControlLookAndFeel() = default;
+ProjectControlLookAndFeel::~ProjectControlLookAndFeel() = default;
+
+void ProjectControlLookAndFeel::drawButtonBackground (juce::Graphics& g,
+                                                      juce::Button& button,
+                                                      const juce::Colour& backgroundColour,
+                                                      bool isHighlighted,
+                                                      bool isDown)
+{
+    auto base = backgroundColour;
+
+    if (isDown)
+        base = base.brighter (0.1f);
+    else if (isHighlighted)
+        base = base.brighter (0.045f);
+
+    theme::drawCard (g,
+                     theme::insetBounds (button.getWidth(), button.getHeight()),
+                     base.brighter (0.035f),
+                     base.darker (0.11f),
+                     button.findColour (juce::ComboBox::outlineColourId).withAlpha ((juce::uint8) 0xb8),
+                     2.0f,
+                     0.7f);
+}
+
+juce::Font ProjectControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return juce::Font (std::min (0.44f * (float) buttonHeight, 13.4f), juce::Font::plain);
+}
+
+void ProjectControlLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    const auto bg = editor.findColour (juce::TextEditor::backgroundColourId);
+
+    theme::drawCard (g,
+                     theme::insetBounds (width, height),
+                     bg.brighter (0.018f),
+                     bg.darker (0.09f),
+                     editor.findColour (juce::TextEditor::outlineColourId).withAlpha ((juce::uint8) 0xad),
+                     2.0f,
+                     0.7f);
+}
+
+void ProjectControlLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
+{
+    const bool focused = editor.hasKeyboardFocus (true);
+
+    if (focused)
+        g.setColour (editor.findColour (juce::TextEditor::focusedOutlineColourId).withAlpha ((juce::uint8) 0xc7));
+    else
+        g.setColour (editor.findColour (juce::TextEditor::outlineColourId).withAlpha ((juce::uint8) 0x6b));
+
+    g.drawRoundedRectangle (theme::insetBounds (width, height), 2.0f, focused ? 1.0f : 0.7f);
+}
+
+ProjectControlLookAndFeel& getProjectControlLookAndFeel()
+{
+    static ProjectControlLookAndFeel instance;
+    return instance;
+}
+} // namespace vellumar

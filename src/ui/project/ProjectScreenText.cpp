@@ -1,0 +1,88 @@
+#include "ui/project/ProjectScreenText.h"
+
+#include "calculator/FrameRate.h"
+#include "project/Today.h"
+
+namespace vellumar
+{
+namespace
+{
+// Reads a number as C's atoi does: leading white space and a sign, then digits
+// up to the first other character; none give 0. Only used on the two- and
+// four-character parts of a date, so it cannot overflow.
+int readLikeAtoi (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+    {
+        negative = *p == '-';
+        ++p;
+    }
+
+    int value = 0;
+    while (juce::CharacterFunctions::isDigit (*p))
+    {
+        value = value * 10 + (int) (*p - '0');
+        ++p;
+    }
+
+    return negative ? -value : value;
+}
+} // namespace
+
+juce::String statusLabel (int status)
+{
+    return status == 1 ? "Completed" : "In Progress";
+}
+
+CueStatus cueStatusFromInt (int status)
+{
+    return status == 1 ? CueStatus::completed : CueStatus::inProgress;
+}
+
+CueDifficulty cueDifficultyFromInt (int difficulty)
+{
+    if (difficulty == 1)
+        return CueDifficulty::difficult;
+
+    if (difficulty == 2)
+        return CueDifficulty::complex;
+
+    return CueDifficulty::standard;
+}
+
+juce::String formatSecondsText (double seconds)
+{
+    return juce::String (seconds, 3) + " s";
+}
+
+FpsSetting fpsSettingForLabel (const juce::String& label)
+{
+    const auto& row = findFrameRate (label);
+    return { row.label.toStdString(), row.fps, row.dropFrame };
+}
+
+CalendarDate parseDisplayDate (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+
+    if (trimmed.length() != 10 || trimmed[2] != '-' || trimmed[5] != '-')
+        return {};
+
+    const CalendarDate date { readLikeAtoi (trimmed.substring (6, 10)),
+                              readLikeAtoi (trimmed.substring (3, 5)),
+                              readLikeAtoi (trimmed.substring (0, 2)) };
+
+    return isValidDate (date) ? date : CalendarDate {};
+}
+
+juce::String formatDisplayDate (const CalendarDate& date)
+{
+    return isValidDate (date) ? juce::String (formatDayMonthYear (date)) : juce::String();
+}
+} // namespace vellumar

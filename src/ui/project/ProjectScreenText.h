@@ -1,0 +1,34 @@
+#pragma once
+
+#include "project/CalendarDate.h"
+#include "project/Cue.h"
+#include "project/FpsSetting.h"
+
+#include <juce_core/juce_core.h>
+
+namespace vellumar
+{
+// The small texts of the Project screen and what its fields read back.
+
+// "Completed" for 1, "In Progress" for anything else.
+juce::String statusLabel (int status);
+
+// The status and difficulty combo boxes' item numbers: status 1 completed,
+// anything else in progress; difficulty 1 difficult, 2 complex, anything else
+// standard.
+CueStatus cueStatusFromInt (int status);
+CueDifficulty cueDifficultyFromInt (int difficulty);
+
+// Seconds with three decimals and " s": "12.500 s".
+juce::String formatSecondsText (double seconds);
+
+// The frame-rate row with exactly that label, else the "24" row.
+FpsSetting fpsSettingForLabel (const juce::String& label);
+
+// "DD-MM-YYYY" (white space around it allowed) to a date; anything else,
+// including a day the month does not have, gives the empty date {0, 0, 0}.
+CalendarDate parseDisplayDate (const juce::String& text);
+
+// "DD-MM-YYYY" (year padded to four digits); empty for an invalid date.
+juce::String formatDisplayDate (const CalendarDate& date);
+} // namespace vellumar

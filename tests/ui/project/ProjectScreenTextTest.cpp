@@ -1,0 +1,135 @@
+#include "project/Today.h"
+#include "ui/project/ProjectScreenDefaults.h"
+#include "ui/project/ProjectScreenText.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumar
+{
+namespace
+{
+TEST (ProjectScreenText, ParseDisplayDate)
+{
+    struct Case
+    {
+        const char* text;
+        CalendarDate date;
+    };
+    const Case cases[] = {
+        { "05-03-2025", { 2025, 3, 5 } },
+        { "  05-03-2025\t", { 2025, 3, 5 } },
+        { "29-02-2024", { 2024, 2, 29 } },
+        { "01-01-0999", { 999, 1, 1 } },
+        { "+5-03-2025", { 2025, 3, 5 } },  // each part is read as atoi reads it
+        { "05- 3-2025", { 2025, 3, 5 } },
+        { "5-3-2025", {} },
+        { "2025-03-05", {} },
+        { "05/03/2025", {} },
+        { "31-02-2025", {} },  // no such day
+        { "29-02-2025", {} },
+        { "00-03-2025", {} },
+        { "05-13-2025", {} },
+        { "05-03-0000", {} },
+        { "-5-03-2025", {} },
+        { "05-03-20x5", { 20, 3, 5 } }, // the year stops at the first non-digit
+        { "05-03-25", {} },
+        { "", {} },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (parseDisplayDate (c.text), c.date) << '"' << c.text << '"';
+}
+
+TEST (ProjectScreenText, FormatDisplayDate)
+{
+    EXPECT_EQ (formatDisplayDate ({ 2025, 3, 5 }), "05-03-2025");
+    EXPECT_EQ (formatDisplayDate ({ 999, 12, 31 }), "31-12-0999");
+    EXPECT_EQ (formatDisplayDate ({}), "");
+    EXPECT_EQ (formatDisplayDate ({ 2025, 2, 30 }), "");
+
+    // What the screen writes it reads back.
+    for (const CalendarDate date : { CalendarDate { 1, 1, 1 }, CalendarDate { 2024, 2, 29 }, CalendarDate { 9999, 12, 31 } })
+        EXPECT_EQ (parseDisplayDate (formatDisplayDate (date)), date);
+}
+
+TEST (ProjectScreenText, FrameRateByLabelFallsBackTo24)
+{
+    const auto dropFrame = fpsSettingForLabel ("29.97 DF");
+    EXPECT_EQ (dropFrame.label, "29.97 DF");
+    EXPECT_DOUBLE_EQ (dropFrame.framesPerSecond, 29.97);
+    EXPECT_TRUE (dropFrame.dropFrame);
+
+    EXPECT_EQ (fpsSettingForLabel ("23.976").framesPerSecond, 23.976);
+
+    for (const char* unknown : { "", "29.97df", " 25", "120" })
+    {
+        const auto fallback = fpsSettingForLabel (unknown);
+        EXPECT_EQ (fallback.label, "24") << unknown;
+        EXPECT_DOUBLE_EQ (fallback.framesPerSecond, 24.0);
+        EXPECT_FALSE (fallback.dropFrame);
+    }
+}
+
+TEST (ProjectScreenText, StatusDifficultyAndSeconds)
+{
+    EXPECT_EQ (statusLabel (1), "Completed");
+    EXPECT_EQ (cueStatusFromInt (1), CueStatus::completed);
+    for (const int other : { 0, 2, -1 })
+    {
+        EXPECT_EQ (statusLabel (other), "In Progress");
+        EXPECT_EQ (cueStatusFromInt (other), CueStatus::inProgress);
+    }
+
+    EXPECT_EQ (cueDifficultyFromInt (1), CueDifficulty::difficult);
+    EXPECT_EQ (cueDifficultyFromInt (2), CueDifficulty::complex);
+    EXPECT_EQ (cueDifficultyFromInt (0), CueDifficulty::standard);
+    EXPECT_EQ (cueDifficultyFromInt (3), CueDifficulty::standard);
+
+    EXPECT_EQ (formatSecondsText (12.5), "12.500 s");
+    EXPECT_EQ (formatSecondsText (0.0), "0.000 s");
+    EXPECT_EQ (formatSecondsText (61.23456), "61.235 s");
+}
+
+TEST (ProjectScreenDefaults, DefaultProjectStartsAndEndsToday)
+{
+    const ScopedFixedToday fixed ({ 2025, 3, 5 });
+    const auto project = makeDefaultProject();
+
+    EXPECT_EQ (project.info.projectName, "Untitled Project");
+    EXPECT_EQ (project.info.projectType, "Feature Film");
+    EXPECT_EQ (project.info.director, "Unknown Director");
+    EXPECT_EQ (project.info.composer, "Unknown Composer");
+    EXPECT_EQ (project.info.fps.label, "24");
+    EXPECT_DOUBLE_EQ (project.info.fps.framesPerSecond, 24.0);
+    EXPECT_FALSE (project.info.fps.dropFrame);
+    EXPECT_EQ (project.info.reels, 1);
+    EXPECT_EQ (project.info.startDate, CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_EQ (project.info.deadline, CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_EQ (project.scheduleCalendar.startDate, CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_EQ (project.scheduleCalendar.deadline, CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_TRUE (project.scheduleCalendar.nonWorkingDays.empty());
+    EXPECT_TRUE (project.cues.empty());
+    EXPECT_TRUE (project.scheduleAssignments.empty());
+}
+
+TEST (ProjectScreenDefaults, StartOrTodayAndFirstBlock)
+{
+    const ScopedFixedToday fixed ({ 2025, 3, 5 });
+
+    ProjectData project;
+    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2025, 3, 5 }));
+    project.scheduleCalendar.startDate = { 2025, 2, 30 };
+    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2025, 3, 5 }));
+    project.scheduleCalendar.startDate = { 2024, 11, 4 };
+    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2024, 11, 4 }));
+
+    project.scheduleAssignments = { { CueId ("b"), { 2025, 1, 6 }, { 2025, 1, 7 } },
+                                    { CueId ("a"), { 2025, 1, 9 }, { 2025, 1, 9 } },
+                                    { CueId ("a"), { 2025, 1, 2 }, { 2025, 1, 3 } } };
+    EXPECT_EQ (findFirstBlockOfCue (project, "a"), &project.scheduleAssignments[1]) << "stored order, not date order";
+    EXPECT_EQ (findFirstBlockOfCue (project, "b"), &project.scheduleAssignments[0]);
+    EXPECT_EQ (findFirstBlockOfCue (project, "A"), nullptr);
+    EXPECT_EQ (findFirstBlockOfCue (project, ""), nullptr);
+}
+} // namespace
+} // namespace vellumar
