@@ -33,6 +33,9 @@ public:
         // after they exist offers to be closed through them.
         if (display != nullptr)
         {
+            // A window that goes away between two calls is an error reply,
+            // which Xlib's default handler answers by ending the process.
+            XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
             wmProtocols = XInternAtom (display, "WM_PROTOCOLS", False);
             wmDeleteWindow = XInternAtom (display, "WM_DELETE_WINDOW", False);
         }
