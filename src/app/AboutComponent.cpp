@@ -1,5 +1,6 @@
 #include "app/AboutComponent.h"
 
+#include "app/DialogLaunch.h"
 #include "theme/Palette.h"
 
 #include <BinaryData.h>
@@ -173,7 +174,7 @@ void AboutComponent::paint (juce::Graphics& g)
     drawDivider (527);
 }
 
-void showAboutDialog (juce::Component* centreAround)
+void showAboutDialog (juce::Component* centreAround, juce::Component* returnFocusTo)
 {
     juce::DialogWindow::LaunchOptions options;
     options.dialogTitle = "Vellumar 2";
@@ -184,6 +185,6 @@ void showAboutDialog (juce::Component* centreAround)
     options.useNativeTitleBar = true;
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
-    options.launchAsync();
+    launchDialogAsync (options, returnFocusTo);
 }
 } // namespace vellumar

@@ -57,6 +57,7 @@ void styleAboutButton (juce::TextButton& button);
 
 // Opens the About box in its own modal dialog and returns at once; the dialog
 // owns and deletes its content. It is centred on the given component, or on
-// the screen when that is null.
-void showAboutDialog (juce::Component* centreAround);
+// the screen when that is null, and gives the keyboard focus back to
+// returnFocusTo (when not null) as it closes.
+void showAboutDialog (juce::Component* centreAround, juce::Component* returnFocusTo = nullptr);
 } // namespace vellumar

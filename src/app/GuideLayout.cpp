@@ -227,6 +227,22 @@ std::optional<juce::Rectangle<int>> findGuideTargetBounds (int id, const std::ve
     return std::nullopt;
 }
 
+std::array<juce::Rectangle<int>, 4> guideSelectionFrameBands (juce::Rectangle<int> target)
+{
+    constexpr int outside = 6;
+    constexpr int inside = 5;
+    constexpr int band = outside + inside;
+
+    const auto outer = target.expanded (outside);
+    const int sideTop = target.getY() + inside;
+    const int sideHeight = std::max (0, target.getHeight() - 2 * inside);
+
+    return { juce::Rectangle<int> (outer.getX(), outer.getY(), outer.getWidth(), band),
+             juce::Rectangle<int> (outer.getX(), target.getBottom() - inside, outer.getWidth(), band),
+             juce::Rectangle<int> (outer.getX(), sideTop, band, sideHeight),
+             juce::Rectangle<int> (target.getRight() - inside, sideTop, band, sideHeight) };
+}
+
 float guidePanelFade (float opacity)
 {
     return juce::jlimit (0.0f, 1.0f, (opacity - 0.35f) / 0.65f);

@@ -70,6 +70,13 @@ int findGuideTargetAt (const std::vector<GuideTarget>& targets, juce::Point<int>
 // Bounds of the first target with this id, if the list has one.
 std::optional<juce::Rectangle<int>> findGuideTargetBounds (int id, const std::vector<GuideTarget>& targets);
 
+// The four strips around a selected section that its pulsing frame is drawn
+// in: from 6 px outside the section (the outer stroke and its anti-aliasing)
+// to 5 px inside it (the inner stroke's rounded corners). Top and bottom run
+// the full width; the sides fill in between. Only these change as the frame
+// pulses, so an animation tick repaints nothing else.
+std::array<juce::Rectangle<int>, 4> guideSelectionFrameBands (juce::Rectangle<int> target);
+
 // The panel and its content fade in only over the last 65% of the overlay's
 // opacity, so the section badges appear first.
 float guidePanelFade (float opacity);

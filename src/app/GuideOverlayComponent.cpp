@@ -14,6 +14,7 @@ namespace vellumar
 namespace
 {
 constexpr int wheelRepaintMargin = 18;
+constexpr int frameInset = 14; // clear of the overlay's outline and its anti-aliasing
 
 juce::String tabLabel (int tab, AppMode appMode)
 {
@@ -28,8 +29,9 @@ juce::Font sans (float height, bool bold)
 }
 } // namespace
 
-GuideOverlayComponent::GuideOverlayComponent()
-    : workflows (makeGuideWorkflows())
+GuideOverlayComponent::GuideOverlayComponent (std::function<double()> clockToUse)
+    : clock (clockToUse ? std::move (clockToUse) : [] { return juce::Time::getMillisecondCounterHiRes(); }),
+      workflows (makeGuideWorkflows())
 {
     setOpaque (false);
 }
@@ -133,6 +135,29 @@ juce::Rectangle<int> GuideOverlayComponent::placeDescriptionPanel() const
     return placeGuidePanel (getWidth(), getHeight(), activeTab, selectedTargetId, findSelectedTargetBounds(), getActiveTargets());
 }
 
+bool GuideOverlayComponent::hasSelectionFrame() const
+{
+    if (selectedTargetId == 0)
+        return false;
+
+    const auto target = findSelectedTargetBounds();
+    return target.getWidth() > 0 && target.getHeight() > 0;
+}
+
+std::array<juce::Rectangle<int>, 4> GuideOverlayComponent::getSelectionFrameBands() const
+{
+    if (! hasSelectionFrame())
+        return {};
+
+    return guideSelectionFrameBands (findSelectedTargetBounds());
+}
+
+void GuideOverlayComponent::repaintSelectionFrame()
+{
+    for (const auto& band : getSelectionFrameBands())
+        repaint (band);
+}
+
 void GuideOverlayComponent::clearWorkflowHitAreas()
 {
     previousButtonBounds = {};
@@ -168,27 +193,15 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
         return;
 
     const auto o = opacity;
-    const auto fw = (float) w;
-    const auto fh = (float) h;
+    paintWash (g);
 
-    // The wash keeps its strength while everything else fades with the slide.
-    g.setGradientFill (juce::ColourGradient (theme::surface.withAlpha ((juce::uint8) 148), fw / 2.0f, 0.0f,
-                                             theme::windowBackground.withAlpha ((juce::uint8) 128), fw / 2.0f, fh,
-                                             false));
-    g.fillAll();
-
-    g.setGradientFill (juce::ColourGradient (guideColour (theme::amber, 0.10f, o), 0.0f, 0.0f,
-                                             guideColour (theme::amberLight, 0.07f, o), fw, fh,
-                                             false));
-    g.fillAll();
-
-    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, fw / 2.0f, 0.45f * fh,
-                                             guideColour (theme::windowBackground, 0.26f, o), 0.0f, fh / 2.0f,
-                                             true));
-    g.fillAll();
-
-    g.setColour (guideColour (theme::amber, 0.54f, o));
-    g.drawRoundedRectangle ({ 10.5f, 10.5f, (float) std::max (0, w - 21), (float) std::max (0, h - 21) }, 7.0f, 1.2f);
+    // A pulse tick repaints only the selection frame's strips: everything
+    // below that lies wholly outside them is skipped.
+    if (! getLocalBounds().reduced (frameInset).contains (g.getClipBounds()))
+    {
+        g.setColour (guideColour (theme::amber, 0.54f, o));
+        g.drawRoundedRectangle ({ 10.5f, 10.5f, (float) std::max (0, w - 21), (float) std::max (0, h - 21) }, 7.0f, 1.2f);
+    }
 
     const auto panel = placeDescriptionPanel();
     paintTabs (g);
@@ -207,20 +220,12 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
     if (activeTab == GuideTab::workflows)
         page = updateWorkflowPage (panel);
 
-    if (pf <= 0.0f)
+    // A pulse tick repaints only the frame's strips: skip the panel's text
+    // layout when none of the panel (with its shadow) is being repainted.
+    if (pf <= 0.0f || ! g.clipRegionIntersects (panel.expanded (9, 15)))
         return;
 
-    const auto panelBounds = panel.toFloat();
-    g.setColour (guideColour (juce::Colours::black, 0.28f, pf));
-    g.fillRoundedRectangle ({ panelBounds.getX() - 8.0f, panelBounds.getY() + 6.0f,
-                              std::max (0.0f, panelBounds.getWidth() + 16.0f),
-                              std::max (0.0f, panelBounds.getHeight() + 8.0f) },
-                            9.0f);
-    drawGuideCard (g, panelBounds,
-                   guideColour (theme::surfaceRaised, 0.94f, pf),
-                   guideColour (theme::surface, 0.9f, pf),
-                   guideColour (theme::amberLight, 0.74f, pf),
-                   7.0f, 0.85f, pf);
+    paintPanelCard (g, panel, pf);
 
     if (page.has_value())
     {
@@ -239,10 +244,77 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
         paintCalculatorSection (g, content, pf);
 }
 
+void GuideOverlayComponent::paintWash (juce::Graphics& g)
+{
+    // The wash's three full-size gradients are the dearest part of a paint.
+    // Open and at rest it never changes, so it is drawn from an image; during
+    // a slide its size and opacity change on every frame, so it is painted.
+    if (opacity < 1.0f)
+    {
+        washCache.invalidate();
+        paintGuideWash (g, getWidth(), getHeight(), opacity);
+        return;
+    }
+
+    washCache.draw (g, getWidth(), getHeight(), [this] (juce::Graphics& layer) {
+        paintGuideWash (layer, getWidth(), getHeight(), 1.0f);
+    });
+}
+
+void GuideOverlayComponent::paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade)
+{
+    // The shadow reaches 8 px out at the sides and 14 px below; one more for
+    // the anti-aliasing.
+    const auto area = juce::Rectangle<int> (panel.getX() - 9, panel.getY() - 1, panel.getWidth() + 18, panel.getHeight() + 16);
+
+    // Drawn relative to that area, the card depends on nothing but its size
+    // (and the fade): like the wash, it is kept as an image while the guide
+    // stands open, wherever the panel moves (the large Workflows card costs
+    // milliseconds).
+    const auto paintCard = [size = panel.withPosition (9, 1), fade] (juce::Graphics& cg) {
+        const auto bounds = size.toFloat();
+        cg.setColour (guideColour (juce::Colours::black, 0.28f, fade));
+        cg.fillRoundedRectangle ({ bounds.getX() - 8.0f, bounds.getY() + 6.0f,
+                                   std::max (0.0f, bounds.getWidth() + 16.0f),
+                                   std::max (0.0f, bounds.getHeight() + 8.0f) },
+                                 9.0f);
+        drawGuideCard (cg, bounds,
+                       guideColour (theme::surfaceRaised, 0.94f, fade),
+                       guideColour (theme::surface, 0.9f, fade),
+                       guideColour (theme::amberLight, 0.74f, fade),
+                       7.0f, 0.85f, fade);
+    };
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.setOrigin (area.getPosition());
+
+    if (fade < 1.0f)
+    {
+        panelCache.invalidate();
+        paintCard (g);
+        return;
+    }
+
+    panelCache.draw (g, area.getWidth(), area.getHeight(), paintCard);
+}
+
+void GuideOverlayComponent::visibilityChanged()
+{
+    if (! isVisible())
+    {
+        washCache.invalidate();
+        panelCache.invalidate();
+    }
+}
+
 void GuideOverlayComponent::paintTabs (juce::Graphics& g) const
 {
     const auto o = opacity;
     const auto first = getTabBounds (0);
+    const auto strip = first.withLeft (first.getX() - 58).getUnion (getTabBounds (2));
+
+    if (! g.clipRegionIntersects (strip.expanded (1)))
+        return;
 
     g.setColour (guideColour (theme::textMuted, 0.82f, o));
     g.setFont (sans (9.8f, true));
@@ -277,6 +349,9 @@ void GuideOverlayComponent::paintBadges (juce::Graphics& g) const
             continue;
 
         const juce::Rectangle<float> badge ((float) bounds.getX() + 8.0f, (float) bounds.getY() + 8.0f, 19.0f, 19.0f);
+        if (! g.clipRegionIntersects (badge.getSmallestIntegerContainer().expanded (1)))
+            continue;
+
         const bool selected = selectedTargetId != 0 && targets[i].id == selectedTargetId;
 
         g.setColour (selected ? guideColour (theme::amberLight, 0.96f, o) : guideColour (theme::amber, 0.78f, o));
@@ -296,8 +371,8 @@ void GuideOverlayComponent::paintSelection (juce::Graphics& g, juce::Rectangle<i
 
     if (selectedTargetId != 0)
     {
-        // The owner repaints on every animation tick, which makes the frame pulse.
-        const auto pulse = 0.72f + 0.2f * (float) std::sin (0.006 * juce::Time::getMillisecondCounterHiRes());
+        // The owner repaints the frame on every animation tick, which makes it pulse.
+        const auto pulse = 0.72f + 0.2f * (float) std::sin (0.006 * clock());
         const juce::Rectangle<float> frame ((float) target.getX() + 0.5f, (float) target.getY() + 0.5f,
                                             (float) std::max (0, target.getWidth() - 1),
                                             (float) std::max (0, target.getHeight() - 1));
@@ -315,6 +390,9 @@ void GuideOverlayComponent::paintSelection (juce::Graphics& g, juce::Rectangle<i
     const bool panelOnTheLeft = (float) (panel.getX() + panel.getWidth() / 2) < from.x;
     const juce::Point<float> to ((float) (panelOnTheLeft ? panel.getRight() : panel.getX()),
                                  (float) (panel.getY() + panel.getHeight() / 2));
+
+    if (! g.clipRegionIntersects (juce::Rectangle<float> (from, to).getSmallestIntegerContainer().expanded (2)))
+        return;
 
     const float dashes[] = { 5.0f, 5.0f };
     g.setColour (guideColour (theme::amberLight, 0.62f, o));

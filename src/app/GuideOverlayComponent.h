@@ -6,6 +6,7 @@
 #include "app/GuideTarget.h"
 #include "app/GuideWorkflowPage.h"
 #include "app/GuideWorkflows.h"
+#include "theme/LayerCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,12 +19,15 @@ namespace vellumar
 // The in-app guide: a translucent layer over the window's content that numbers
 // the sections of the current screen, describes the one clicked, and pages
 // through the built-in workflows. Its owner shows it, slides it, sets its
-// opacity and repaints it on every animation tick; the overlay runs no timer
-// and has no child components.
+// opacity and, while a selected section's frame pulses, has it repaint that
+// frame on every animation tick; the overlay runs no timer and has no child
+// components.
 class GuideOverlayComponent : public juce::Component
 {
 public:
-    GuideOverlayComponent();
+    // The clock (milliseconds) that paces the selection frame's pulse; the
+    // framework's high-resolution counter when none is given.
+    explicit GuideOverlayComponent (std::function<double()> clock = {});
     ~GuideOverlayComponent() override;
 
     // Called by a click on the "User Manual" tab; may be left empty.
@@ -77,6 +81,16 @@ public:
     // Where the description panel or the workflow page goes at the current size.
     juce::Rectangle<int> placeDescriptionPanel() const;
 
+    // Whether a selected section is outlined by the pulsing frame, which
+    // changes on every paint; nothing else of the overlay moves by itself.
+    bool hasSelectionFrame() const;
+
+    // The strips the pulsing frame is drawn in; all empty without a frame.
+    std::array<juce::Rectangle<int>, 4> getSelectionFrameBands() const;
+
+    // One step of the pulse: repaints the frame's strips and nothing else.
+    void repaintSelectionFrame();
+
     // The Workflows page as last painted; all empty off that page.
     juce::Rectangle<int> getPreviousButtonBounds() const { return previousButtonBounds; }
     juce::Rectangle<int> getNextButtonBounds() const { return nextButtonBounds; }
@@ -86,6 +100,7 @@ public:
     int getMaxStepsScroll() const { return maxStepsScroll; }
 
     void paint (juce::Graphics& g) override;
+    void visibilityChanged() override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
@@ -98,6 +113,8 @@ private:
     // mouse handlers.
     GuideWorkflowPageLayout updateWorkflowPage (juce::Rectangle<int> panel);
 
+    void paintWash (juce::Graphics& g);
+    void paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade);
     void paintTabs (juce::Graphics& g) const;
     void paintBadges (juce::Graphics& g) const;
     void paintSelection (juce::Graphics& g, juce::Rectangle<int> target, juce::Rectangle<int> panel) const;
@@ -106,6 +123,9 @@ private:
     void paintProjectSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const;
     void paintWorkflowPage (juce::Graphics& g, const GuideWorkflowPageLayout& page, float fade) const;
 
+    std::function<double()> clock;
+    theme::LayerCache washCache { false };
+    theme::LayerCache panelCache { false };
     float opacity = 0.0f;
     AppMode appMode = AppMode::calculator;
     GuideTab activeTab = GuideTab::calculator;

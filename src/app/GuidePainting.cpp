@@ -26,6 +26,28 @@ juce::Colour guideColour (juce::Colour colour, float alpha, float fade)
     return colour.withAlpha (juce::jlimit (0.0f, 1.0f, alpha * fade));
 }
 
+void paintGuideWash (juce::Graphics& g, int width, int height, float opacity)
+{
+    const auto o = opacity;
+    const auto fw = (float) width;
+    const auto fh = (float) height;
+
+    g.setGradientFill (juce::ColourGradient (theme::surface.withAlpha ((juce::uint8) 148), fw / 2.0f, 0.0f,
+                                             theme::windowBackground.withAlpha ((juce::uint8) 128), fw / 2.0f, fh,
+                                             false));
+    g.fillAll();
+
+    g.setGradientFill (juce::ColourGradient (guideColour (theme::amber, 0.10f, o), 0.0f, 0.0f,
+                                             guideColour (theme::amberLight, 0.07f, o), fw, fh,
+                                             false));
+    g.fillAll();
+
+    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, fw / 2.0f, 0.45f * fh,
+                                             guideColour (theme::windowBackground, 0.26f, o), 0.0f, fh / 2.0f,
+                                             true));
+    g.fillAll();
+}
+
 void drawGuideCard (juce::Graphics& g,
                     juce::Rectangle<float> bounds,
                     juce::Colour top,

@@ -10,6 +10,11 @@ namespace vellumar
 // The colour with its alpha replaced by alpha x fade, kept within 0..1.
 juce::Colour guideColour (juce::Colour colour, float alpha, float fade);
 
+// The layers under everything else of the overlay, at its full size: a
+// vertical wash that keeps its strength whatever the opacity, an amber tint
+// and a vignette that fade with it.
+void paintGuideWash (juce::Graphics& g, int width, int height, float opacity);
+
 // A card of the guide: nothing at all while it is fully faded out, so that
 // the card's own shadow does not show before the rest of it.
 void drawGuideCard (juce::Graphics& g,

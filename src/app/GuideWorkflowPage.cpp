@@ -1,5 +1,7 @@
 #include "app/GuideWorkflowPage.h"
 
+#include "app/WheelNotch.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +15,7 @@ constexpr int resultBoxHeight = 78;
 constexpr int resultAllowance = 102;
 constexpr int navButtonSize = 58;
 constexpr int minimumThumbHeight = 28;
-constexpr float wheelStep = 160.0f;
+constexpr float pixelsPerWheelNotch = 160.0f;
 } // namespace
 
 GuideWorkflowPageLayout layoutGuideWorkflowPage (juce::Rectangle<int> panel,
@@ -125,7 +127,7 @@ int scrollGuideSteps (int scrollOffset, int maxScroll, float wheelDeltaY)
         return juce::jlimit (0, std::max (0, maxScroll), scrollOffset);
 
     // Keep absurd wheel deltas from overflowing the conversion to int.
-    const float pixels = juce::jlimit (-1.0e6f, 1.0e6f, -wheelDeltaY * wheelStep);
+    const float pixels = juce::jlimit (-1.0e6f, 1.0e6f, -wheelNotches (wheelDeltaY) * pixelsPerWheelNotch);
     return juce::jlimit (0, std::max (0, maxScroll), scrollOffset + juce::roundToInt (pixels));
 }
 } // namespace vellumar

@@ -48,6 +48,6 @@ int wrapGuideWorkflowIndex (int index, int count, int delta);
 // The index kept inside the catalogue (0 for an empty one).
 int clampGuideWorkflowIndex (int index, int count);
 
-// The step column's scroll after a wheel movement: 160 px per unit of wheel delta.
+// The step column's scroll after a wheel movement: 160 px per notch of the wheel.
 int scrollGuideSteps (int scrollOffset, int maxScroll, float wheelDeltaY);
 } // namespace vellumar

@@ -47,6 +47,12 @@ MainWindow::MainWindow (const juce::String& name, juce::MenuBarModel* menuBarMod
     setVisible (true);
 }
 
+void MainWindow::focusGained (FocusChangeType)
+{
+    if (auto* content = getContentComponent(); content != nullptr && content->isShowing())
+        content->grabKeyboardFocus();
+}
+
 void MainWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplication::getInstance())

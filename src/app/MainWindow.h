@@ -31,6 +31,11 @@ public:
 
     void closeButtonPressed() override;
 
+    // The window's shortcuts live in its content, so whenever the window
+    // itself is given the keyboard focus (as it is shown, and as the system
+    // activates it) it hands the focus on to the content.
+    void focusGained (FocusChangeType cause) override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

@@ -105,6 +105,6 @@ void VellumarApplication::showSettings()
 
 void VellumarApplication::showAbout()
 {
-    showAboutDialog (mainWindow.get());
+    showAboutDialog (mainWindow.get(), mainWindow != nullptr ? mainWindow->getContentComponent() : nullptr);
 }
 } // namespace vellumar

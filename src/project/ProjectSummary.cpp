@@ -3,12 +3,15 @@
 #include "project/Today.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellumar
 {
 double ProjectSummary::completionRatio() const noexcept
 {
-    return totalSeconds > 0.0 ? completedSeconds / totalSeconds : 0.0;
+    // Durations summed past the double range give infinity over infinity.
+    const auto ratio = totalSeconds > 0.0 ? completedSeconds / totalSeconds : 0.0;
+    return std::isfinite (ratio) ? ratio : 0.0;
 }
 
 ProjectSummary computeProjectSummary (const ProjectData& project, std::int32_t workingDays)

@@ -19,7 +19,8 @@ struct ProjectSummary
     std::int32_t workingDays = 0;
     double perDaySeconds = 0.0;
 
-    // completedSeconds / totalSeconds, or 0 without cue time; not clamped.
+    // completedSeconds / totalSeconds, or 0 without cue time or when the
+    // quotient is not finite; not clamped.
     double completionRatio() const noexcept;
 };
 

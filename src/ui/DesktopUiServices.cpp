@@ -1,5 +1,6 @@
 #include "ui/DesktopUiServices.h"
 
+#include "app/DialogLaunch.h"
 #include "platform/BrowserLauncher.h"
 #include "platform/SystemTemporaryFolder.h"
 #include "project/Today.h"
@@ -8,17 +9,29 @@ namespace vellumar
 {
 namespace
 {
+// Where the keyboard focus goes back to when a box closes: to what had it as
+// the box opened, or else to the box's owner.
+juce::Component* focusToRestore (juce::Component* owner)
+{
+    if (auto* focused = juce::Component::getCurrentlyFocusedComponent())
+        return focused;
+    return owner;
+}
+
 // Owns a question or form window from the moment it is shown. When the
-// window's modal state ends it reads the fields, deletes the window and then
-// hands on the answer.
+// window's modal state ends it reads the fields, deletes the window, gives
+// the keyboard focus back and then hands on the answer (which may open the
+// next box, and must not lose the focus to this one's return).
 class OwnedWindowAnswer : public juce::ModalComponentManager::Callback
 {
 public:
     OwnedWindowAnswer (std::unique_ptr<juce::AlertWindow> windowToOwn,
                        std::vector<UiServices::FormField> fieldsToRead,
+                       juce::Component* returnFocusTo,
                        std::function<void (const UiServices::FormAnswer&)> onAnswerToCall)
         : window (std::move (windowToOwn)),
           fields (std::move (fieldsToRead)),
+          focusReturn (makeFocusReturnCallback (returnFocusTo)),
           onAnswer (std::move (onAnswerToCall))
     {
     }
@@ -41,6 +54,7 @@ public:
         }
 
         finished.reset();
+        focusReturn->modalStateFinished (result);
 
         if (auto call = std::exchange (onAnswer, nullptr))
             call (answer);
@@ -49,6 +63,7 @@ public:
 private:
     std::unique_ptr<juce::AlertWindow> window;
     std::vector<UiServices::FormField> fields;
+    std::unique_ptr<juce::ModalComponentManager::Callback> focusReturn;
     std::function<void (const UiServices::FormAnswer&)> onAnswer;
 };
 
@@ -60,10 +75,12 @@ void addButtons (juce::AlertWindow& window, const std::vector<UiServices::Dialog
 
 void showOwned (std::unique_ptr<juce::AlertWindow> window,
                 std::vector<UiServices::FormField> fields,
+                juce::Component* owner,
                 std::function<void (const UiServices::FormAnswer&)> onAnswer)
 {
     auto* shown = window.get();
-    shown->enterModalState (true, new OwnedWindowAnswer (std::move (window), std::move (fields), std::move (onAnswer)), false);
+    auto* answer = new OwnedWindowAnswer (std::move (window), std::move (fields), focusToRestore (owner), std::move (onAnswer));
+    shown->enterModalState (true, answer, false);
 }
 } // namespace
 
@@ -75,7 +92,7 @@ void DesktopUiServices::showMessageBox (const MessageBox& box)
                                       .withMessage (box.text)
                                       .withButton ("OK")
                                       .withAssociatedComponent (box.owner),
-                                  static_cast<juce::ModalComponentManager::Callback*> (nullptr));
+                                  makeFocusReturnCallback (focusToRestore (box.owner)));
 }
 
 void DesktopUiServices::askQuestion (const QuestionBox& box, std::function<void (int result)> onAnswer)
@@ -83,7 +100,7 @@ void DesktopUiServices::askQuestion (const QuestionBox& box, std::function<void 
     auto window = std::make_unique<juce::AlertWindow> (box.title, box.text, box.icon, box.owner);
     addButtons (*window, box.buttons);
 
-    showOwned (std::move (window), {}, [onAnswer = std::move (onAnswer)] (const FormAnswer& answer) {
+    showOwned (std::move (window), {}, box.owner, [onAnswer = std::move (onAnswer)] (const FormAnswer& answer) {
         if (onAnswer)
             onAnswer (answer.result);
     });
@@ -109,7 +126,7 @@ void DesktopUiServices::showForm (const FormDialog& form, std::function<void (co
     }
 
     addButtons (*window, form.buttons);
-    showOwned (std::move (window), form.fields, std::move (onAnswer));
+    showOwned (std::move (window), form.fields, form.owner, std::move (onAnswer));
 }
 
 void DesktopUiServices::showPopupMenu (const juce::PopupMenu& menu,
@@ -135,8 +152,14 @@ std::unique_ptr<juce::FileChooser> DesktopUiServices::launchFileChooser (const F
     auto chooser = std::make_unique<juce::FileChooser> (request.title, request.initialFile, request.patterns, true);
     const auto workingFolder = juce::File::getCurrentWorkingDirectory();
 
-    chooser->launchAsync (flags, [onChosen = std::move (onChosen)] (const juce::FileChooser& finished) {
+    juce::Component::SafePointer<juce::Component> focused (focusToRestore (nullptr));
+
+    chooser->launchAsync (flags, [onChosen = std::move (onChosen), focused] (const juce::FileChooser& finished) {
         const auto chosen = finished.getResult();
+
+        if (focused != nullptr && focused->isShowing())
+            focused->grabKeyboardFocus();
+
         if (onChosen)
             onChosen (chosen);
     });

@@ -12,8 +12,13 @@ namespace vellumar
 // deleted by it exactly once: after its values have been read and before the
 // answer is handed on, or with the callback when the program ends while it is
 // open. (A window left to the framework's auto-delete would be deleted before
-// the callback that holds it is destroyed.) Message boxes carry no callback
-// and are left to the framework.
+// the callback that holds it is destroyed.) Message boxes are left to the
+// framework.
+//
+// When any box or file dialog closes, the keyboard focus goes back to the
+// component that had it as the box opened, or else to the box's owner: on X11 without a window
+// manager nothing else gives it back, and the main window's shortcuts would
+// stay dead until a click.
 class DesktopUiServices : public UiServices
 {
 public:

@@ -1,4 +1,5 @@
 #include "app/GuideOverlayComponent.h"
+#include "app/WheelNotch.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,11 @@ juce::MouseEvent eventAt (juce::Component& c, juce::Point<int> p)
                              false);
 }
 
+// One notch of the wheel, turned towards the user.
 juce::MouseWheelDetails wheelDown()
 {
     juce::MouseWheelDetails w {};
-    w.deltaY = -1.0f;
+    w.deltaY = -wheelDeltaPerNotch;
     return w;
 }
 

@@ -1,4 +1,5 @@
 #include "app/GuideOverlayComponent.h"
+#include "app/GuidePainting.h"
 #include "theme/EmbeddedFonts.h"
 #include "theme/Palette.h"
 
@@ -34,21 +35,38 @@ class GuideOverlayPaintTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        overlay.setBounds (0, 100, 1280, 764);
+        prepare (overlay);
+    }
+
+    static void prepare (GuideOverlayComponent& o)
+    {
+        o.setBounds (0, 100, 1280, 764);
         std::array<R, 16> sections;
         for (size_t i = 0; i < sections.size(); ++i)
             sections[i] = R (40, 60 + 42 * (int) i, 200, 36);
-        overlay.setCalculatorTargets (sections);
-        overlay.setOpacity (1.0f);
+        o.setCalculatorTargets (sections);
+        o.setOpacity (1.0f);
     }
 
-    juce::Image paint()
+    juce::Image paint() { return paint (overlay); }
+
+    static juce::Image paint (GuideOverlayComponent& o)
     {
-        juce::Image image (juce::Image::ARGB, overlay.getWidth(), overlay.getHeight(), true);
-        juce::Graphics g (image);
-        g.fillAll (juce::Colours::black);
-        overlay.paintEntireComponent (g, true);
+        juce::Image image (juce::Image::ARGB, o.getWidth(), o.getHeight(), true);
+        repaint (o, image, image.getBounds());
         return image;
+    }
+
+    void repaint (juce::Image& image, const juce::RectangleList<int>& areas) { repaint (overlay, image, areas); }
+
+    // Paints the overlay anew over the given areas of an image only, as the
+    // window does for a repaint of those areas.
+    static void repaint (GuideOverlayComponent& o, juce::Image& image, const juce::RectangleList<int>& areas)
+    {
+        juce::Graphics g (image);
+        g.reduceClipRegion (areas);
+        g.fillAll (juce::Colours::black);
+        o.paintEntireComponent (g, true);
     }
 
     static int count (const juce::Image& image, R area, std::function<bool (juce::Colour)> matches)
@@ -60,8 +78,20 @@ protected:
         return n;
     }
 
+    // Pixels that differ between two paints of the same size.
+    static juce::RectangleList<int> differences (const juce::Image& a, const juce::Image& b, int tolerance = 0)
+    {
+        juce::RectangleList<int> changed;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (distance (a.getPixelAt (x, y), b.getPixelAt (x, y)) > tolerance)
+                    changed.addWithoutMerging ({ x, y, 1, 1 });
+        return changed;
+    }
+
     theme::EmbeddedFonts fonts;
-    GuideOverlayComponent overlay;
+    double nowMs = 0.0; // paces the selection frame's pulse
+    GuideOverlayComponent overlay { [this] { return nowMs; } };
 };
 
 TEST_F (GuideOverlayPaintTest, BadgesNumberTheSectionsAndThePanelOpensBesideTheSelection)
@@ -115,6 +145,134 @@ TEST_F (GuideOverlayPaintTest, ThePanelStaysInvisibleUntilTheOverlayIsPastAThird
 
     // Tabs and badges are already fading in.
     EXPECT_GT (withSelection.getPixelAt (40 + 8 + 4, 60 + 8 + 9).getRed(), 60);
+}
+
+TEST_F (GuideOverlayPaintTest, ThePulseChangesNothingOutsideTheFrameBands)
+{
+    // The pulse at its brightest (sin = 1) and at its faintest (sin = -1).
+    const double brightest = juce::MathConstants<double>::halfPi / 0.006;
+    const double faintest = 3.0 * juce::MathConstants<double>::halfPi / 0.006;
+
+    // Each case moves one section and selects it; the bands then cross the
+    // other badges, the overlay's outline, the tabs or the panel's shadow.
+    struct Case
+    {
+        const char* name;
+        int id;
+        R section;
+    };
+    for (const auto& c : { Case { "a row", 3, R (40, 144, 200, 36) },
+                           Case { "a large area", 3, R (300, 300, 500, 400) },
+                           Case { "a tiny one by a badge", 3, R (60, 700, 7, 6) },
+                           Case { "by the overlay's outline", 3, R (14, 14, 120, 40) },
+                           Case { "just under the tabs", 3, R (1000, 40, 200, 60) },
+                           Case { "with the panel just above", 14, R (300, 500, 300, 100) } })
+    {
+        std::array<R, 16> sections;
+        for (size_t i = 0; i < sections.size(); ++i)
+            sections[i] = R (40, 60 + 42 * (int) i, 200, 36);
+        sections[(size_t) c.id - 1] = c.section;
+        overlay.setCalculatorTargets (sections);
+        overlay.mouseDown (eventAt (overlay, c.section.getCentre()));
+        ASSERT_EQ (overlay.getSelectedTargetId(), c.id) << c.name;
+        ASSERT_TRUE (overlay.hasSelectionFrame());
+
+        if (c.id == 14)
+            ASSERT_EQ (overlay.placeDescriptionPanel().getBottom() + 14, c.section.getY() - 4) << "the shadow reaches into the top band";
+
+        nowMs = brightest;
+        const auto bright = paint();
+        nowMs = faintest;
+        const auto faint = paint();
+
+        juce::RectangleList<int> bands;
+        for (const auto& band : overlay.getSelectionFrameBands())
+            bands.add (band);
+
+        const auto changed = differences (bright, faint);
+        EXPECT_GT (changed.getNumRectangles(), 2 * (c.section.getWidth() + c.section.getHeight())) << c.name;
+        for (const auto& pixel : changed)
+            ASSERT_TRUE (bands.containsRectangle (pixel)) << c.name << ": " << pixel.toString();
+
+        // Repainting just the bands brings the faint picture to the bright
+        // one: nothing that lies in them is left out of a clipped paint.
+        auto ticked = faint.createCopy();
+        nowMs = brightest;
+        repaint (ticked, bands);
+        // (Clipping can shift a blend by a level or two along a band's edge.)
+        const auto missed = differences (ticked, bright, 6);
+        EXPECT_TRUE (missed.isEmpty()) << c.name << ": " << missed.getBounds().toString();
+    }
+
+    // Without a frame there are no bands to repaint.
+    overlay.setActiveTab (GuideTab::workflows);
+    EXPECT_FALSE (overlay.hasSelectionFrame());
+    for (const auto& band : overlay.getSelectionFrameBands())
+        EXPECT_TRUE (band.isEmpty());
+}
+
+TEST_F (GuideOverlayPaintTest, TheWashFollowsEverySizeAndOpacity)
+{
+    // At rest (opacity 1) the wash comes from a kept image, during a slide it
+    // is painted; either way it must be the wash of that size and opacity.
+    struct Case
+    {
+        juce::Point<int> size;
+        float opacity;
+    };
+    for (const auto& c : { Case { { 1280, 764 }, 1.0f }, Case { { 640, 400 }, 1.0f }, Case { { 640, 400 }, 0.6f },
+                           Case { { 1280, 764 }, 0.6f }, Case { { 1280, 764 }, 1.0f } })
+    {
+        overlay.setSize (c.size.x, c.size.y);
+        overlay.setOpacity (c.opacity);
+        const auto drawn = paint();
+
+        juce::Image painted (juce::Image::ARGB, c.size.x, c.size.y, true);
+        {
+            juce::Graphics g (painted);
+            g.fillAll (juce::Colours::black);
+            paintGuideWash (g, c.size.x, c.size.y, c.opacity);
+        }
+
+        // A strip along the bottom that holds nothing but the wash.
+        const R washOnly (260, c.size.y - 60, c.size.x - 300, 30);
+        for (int y = washOnly.getY(); y < washOnly.getBottom(); y += 3)
+            for (int x = washOnly.getX(); x < washOnly.getRight(); x += 3)
+                ASSERT_LE (distance (drawn.getPixelAt (x, y), painted.getPixelAt (x, y)), 3)
+                    << c.size.toString() << " at opacity " << c.opacity << ", " << x << ", " << y;
+    }
+}
+
+TEST_F (GuideOverlayPaintTest, AtRestItLooksAsItDoesPaintedLayerByLayer)
+{
+    // Open and at rest the wash and the panel's card are drawn from images;
+    // a hair below full opacity everything is painted. Beside one section,
+    // beside another with a panel of the same size, and on the Workflows
+    // page, both must look the same.
+    GuideOverlayComponent painted { [this] { return nowMs; } };
+    prepare (painted);
+    painted.setOpacity (0.99999f);
+
+    const std::function<void (GuideOverlayComponent&)> steps[] = {
+        [] (GuideOverlayComponent& o) { o.mouseDown (eventAt (o, { 140, 60 + 42 * 9 + 18 })); },  // section 10
+        [] (GuideOverlayComponent& o) { o.mouseDown (eventAt (o, { 140, 60 + 42 * 10 + 18 })); }, // section 11
+        [] (GuideOverlayComponent& o) { o.setActiveTab (GuideTab::workflows); },
+    };
+
+    for (size_t n = 0; n < std::size (steps); ++n)
+    {
+        steps[n] (overlay);
+        steps[n] (painted);
+
+        // A frame of a slide first, then the rest at full opacity.
+        overlay.setOpacity (0.6f);
+        paint();
+        overlay.setOpacity (1.0f);
+
+        // Layers blended into an image first round a level or two differently.
+        const auto different = differences (paint(), paint (painted), 8);
+        EXPECT_TRUE (different.isEmpty()) << "step " << n << ": " << different.getBounds().toString();
+    }
 }
 
 TEST_F (GuideOverlayPaintTest, WorkflowPageDrawsItsButtonsStepsAndResult)

@@ -1,5 +1,6 @@
 #include "app/GuideWorkflowPage.h"
 #include "app/GuideWorkflows.h"
+#include "app/WheelNotch.h"
 
 #include <gtest/gtest.h>
 
@@ -196,17 +197,30 @@ TEST (GuideWorkflowIndex, ClampsIntoTheCatalogue)
     EXPECT_EQ (clampGuideWorkflowIndex (5, 0), 0);
 }
 
-TEST (GuideStepScroll, WheelMovesByOneHundredSixtyPixelsAndClamps)
+TEST (GuideStepScroll, OneWheelNotchMovesOneHundredSixtyPixelsAndClamps)
 {
-    EXPECT_EQ (scrollGuideSteps (0, 382, -1.0f), 160);
-    EXPECT_EQ (scrollGuideSteps (300, 382, -1.0f), 382);
-    EXPECT_EQ (scrollGuideSteps (100, 382, 1.0f), 0);
-    EXPECT_EQ (scrollGuideSteps (100, 382, 0.5f), 20);
-    EXPECT_EQ (scrollGuideSteps (100, 382, -0.25f), 140);
-    EXPECT_EQ (scrollGuideSteps (0, 0, -1.0f), 0);
-    EXPECT_EQ (scrollGuideSteps (100, 382, -1.0e30f), 382);
-    EXPECT_EQ (scrollGuideSteps (100, 382, 1.0e30f), 0);
-    EXPECT_EQ (scrollGuideSteps (100, 382, std::numeric_limits<float>::quiet_NaN()), 100);
+    // A notch as the framework reports it on this platform; downwards is negative.
+    const auto notch = wheelDeltaPerNotch;
+
+    struct Case
+    {
+        int offset;
+        int maxScroll;
+        float deltaY;
+        int expected;
+    };
+    for (const auto& c : { Case { 0, 382, -notch, 160 },
+                           Case { 300, 382, -notch, 382 },
+                           Case { 100, 382, notch, 0 },
+                           Case { 100, 382, notch / 2.0f, 20 },
+                           Case { 100, 382, -notch / 4.0f, 140 },
+                           Case { 0, 382, -3.0f * notch, 382 },
+                           Case { 0, 0, -notch, 0 },
+                           Case { 100, 382, -1.0e30f, 382 },
+                           Case { 100, 382, 1.0e30f, 0 },
+                           Case { 100, 382, std::numeric_limits<float>::quiet_NaN(), 100 } })
+        EXPECT_EQ (scrollGuideSteps (c.offset, c.maxScroll, c.deltaY), c.expected)
+            << c.offset << " by " << c.deltaY / notch << " notches";
 }
 } // namespace
 } // namespace vellumar

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace vellumar
 {
 namespace
@@ -90,6 +93,23 @@ TEST (ProjectSummary, AllCompletedAndUnclampedRatio)
     const ProjectSummary odd = computeProjectSummary (project, 1);
     EXPECT_DOUBLE_EQ (odd.totalSeconds, 90.0);
     EXPECT_DOUBLE_EQ (odd.completionRatio(), 2.0);
+}
+
+TEST (ProjectSummary, RatioOfDurationsSummedPastTheDoubleRangeIsZero)
+{
+    // Both sums overflow to infinity: infinity over infinity is no ratio.
+    ProjectData project;
+    const auto huge = std::numeric_limits<double>::max();
+    project.addCue (makeCue ("a", huge, CueStatus::completed));
+    project.addCue (makeCue ("b", huge, CueStatus::completed));
+
+    const ProjectSummary summary = computeProjectSummary (project, 1);
+    ASSERT_TRUE (std::isinf (summary.totalSeconds));
+    EXPECT_EQ (summary.completionRatio(), 0.0);
+
+    // Only the total overflows: a finite share of an infinite total is 0 too.
+    project.cues[1].status = CueStatus::inProgress;
+    EXPECT_EQ (computeProjectSummary (project, 1).completionRatio(), 0.0);
 }
 } // namespace
 } // namespace vellumar

@@ -1,5 +1,6 @@
 #include "ui/calculator/MainComponent.h"
 
+#include "app/DialogLaunch.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
@@ -11,6 +12,7 @@
 
 #include <BinaryData.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vellumar
@@ -147,18 +149,19 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     addChildComponent (guideOverlay);
     addChildComponent (saveToast);
     guideOverlay.onOpenUserManual = [this] { openUserManual(); };
+    guideOverlay.addMouseListener (this, false);
     guideOverlay.setMarkerKeyName (DragToDawPreferencesComponent::describeMarkerKey (markerKey.getKeyCode()));
 
     setSize (1280, 860);
 
     updateControlVisibility();
     updateHeader();
-    grabKeyboardFocus();
 }
 
 MainComponent::~MainComponent()
 {
     stopTimer();
+    guideOverlay.removeMouseListener (this);
     projectScreen.onProjectSaved = nullptr;
 
     for (auto* button : { &calculatorModeButton, &projectModeButton, &guideButton, &guideModeTabButton, &guideWorkflowsTabButton })
@@ -249,6 +252,7 @@ void MainComponent::toggleGuide()
         updateGuideOverlayBounds();
     }
 
+    guideSliding = true;
     updateHeader();
     startTimer (guideAnimationIntervalMs);
 }
@@ -262,26 +266,55 @@ void MainComponent::timerCallback()
 {
     const auto t = now();
 
-    if (guideOverlay.isVisible() || guideOpening)
-    {
-        guideSlideFraction = vellumar::guideSlideFraction (t, guideSlideStartMs, guideOpening);
+    // Each tick repaints only what moves: the sliding overlay (its bounds
+    // and opacity repaint it and what it uncovers), or else the selection
+    // frame's strips. Nothing behind the overlay is repainted for either.
+    if (guideSliding)
+        advanceGuideSlide (t);
+    else if (guideOverlay.isVisible() && guideOverlay.hasSelectionFrame())
+        guideOverlay.repaintSelectionFrame();
 
-        if (! guideOpening && isGuideSlideFinished (t, guideSlideStartMs))
+    if (! needsAnimationTick())
+        stopTimer();
+}
+
+bool MainComponent::needsAnimationTick() const
+{
+    // Everything on screen that animates is listed here; the timer runs while
+    // any of it moves and stops once it all stands still.
+    return guideSliding || (guideOverlay.isVisible() && guideOverlay.hasSelectionFrame());
+}
+
+void MainComponent::startAnimationIfNeeded()
+{
+    if (needsAnimationTick() && ! isTimerRunning())
+        startTimer (guideAnimationIntervalMs);
+}
+
+void MainComponent::advanceGuideSlide (double t)
+{
+    guideSlideFraction = vellumar::guideSlideFraction (t, guideSlideStartMs, guideOpening);
+
+    if (isGuideSlideFinished (t, guideSlideStartMs))
+    {
+        guideSliding = false;
+
+        if (! guideOpening)
         {
             guideSlideFraction = 0.0f;
             guideOverlay.setVisible (false);
             updateHeader();
         }
-
-        guideOverlay.setOpacity (guideSlideFraction);
-        guideOverlay.repaint();
-        updateGuideOverlayBounds();
     }
 
-    if (! guideOverlay.isVisible())
-        stopTimer();
+    guideOverlay.setOpacity (guideSlideFraction);
+    updateGuideOverlayBounds();
+}
 
-    repaint();
+void MainComponent::mouseDown (const juce::MouseEvent& e)
+{
+    if (e.eventComponent == &guideOverlay)
+        startAnimationIfNeeded();
 }
 
 bool MainComponent::keyPressed (const juce::KeyPress& key)
@@ -292,6 +325,12 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
         return false;
 
     const auto code = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
+
+    // Mid-drag the project holds a block preview that no undo step records:
+    // an undo would shift the entries under the drag, a save would write a
+    // half-made schedule. The keys are swallowed until the release.
+    if ((code == 's' || code == 'z') && projectScreen.isCalendarGestureActive())
+        return true;
 
     if (code == 's')
     {
@@ -339,7 +378,7 @@ void MainComponent::showPreferencesDialog()
     options.useNativeTitleBar = true;
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
-    options.launchAsync();
+    launchDialogAsync (options, this);
 }
 
 void MainComponent::setMarkerKey (const juce::KeyPress& key)
@@ -362,7 +401,8 @@ void MainComponent::openUserManual()
 
     services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon,
                                "Help",
-                               "The online user manual could not be opened in the default browser." });
+                               "The online user manual could not be opened in the default browser.",
+                               this });
 }
 
 void MainComponent::showSaveToast()
@@ -374,6 +414,9 @@ void MainComponent::showSaveToast()
 void MainComponent::resized()
 {
     layout = computeMainLayout (getWidth(), getHeight());
+    // The title follows the layout, and its superscript the screen (a screen
+    // switch lays out anew).
+    backgroundCache.invalidate();
 
     layoutTitle();
 
@@ -415,6 +458,13 @@ void MainComponent::layoutTitle()
 
 void MainComponent::paint (juce::Graphics& g)
 {
+    // Full-size gradients cost milliseconds a paint; they only change with the
+    // size and the screen, so the guide's repaints over them just copy them.
+    backgroundCache.draw (g, getWidth(), getHeight(), [this] (juce::Graphics& layer) { paintBackground (layer); });
+}
+
+void MainComponent::paintBackground (juce::Graphics& g) const
+{
     const auto w = (float) getWidth();
     const auto h = (float) getHeight();
     const auto hh = layout.headerHeight;
@@ -427,9 +477,10 @@ void MainComponent::paint (juce::Graphics& g)
                                              juce::Colours::transparentBlack, 380.0f, 260.0f, true));
     g.fillEllipse (-50.0f, -90.0f, 520.0f, 360.0f);
 
+    // The sheen is transparent below 240 px.
     g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha ((juce::uint8) 0x09), 0.0f, 0.0f,
                                              juce::Colours::transparentWhite, 0.0f, 240.0f, false));
-    g.fillRect (getLocalBounds());
+    g.fillRect (getLocalBounds().withHeight (std::min (getHeight(), 240)));
 
     theme::drawCard (g,
                      juce::Rectangle<int> (14, 12, juce::jmax (0, getWidth() - 28), juce::jmax (0, hh - 24)).toFloat(),

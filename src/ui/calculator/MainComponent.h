@@ -4,6 +4,7 @@
 #include "app/GuideOverlayComponent.h"
 #include "app/SaveToastComponent.h"
 #include "theme/AppLookAndFeel.h"
+#include "theme/LayerCache.h"
 #include "project/ProjectModel.h"
 #include "ui/UiServices.h"
 #include "ui/calculator/MainLayout.h"
@@ -34,6 +35,10 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void timerCallback() override;
 
+    // Clicks on the guide overlay arrive here too (the main component listens
+    // to it): a click that selects a section starts the frame's pulse.
+    void mouseDown (const juce::MouseEvent& e) override;
+
     AppMode getAppMode() const noexcept { return appMode; }
     void setAppMode (AppMode mode);
 
@@ -57,6 +62,12 @@ public:
 
     float getGuideSlideFraction() const noexcept { return guideSlideFraction; }
     bool isGuideOpening() const noexcept { return guideOpening; }
+    bool isGuideSliding() const noexcept { return guideSliding; }
+
+    // Whether anything on screen still moves, which is what keeps the
+    // animation timer running: the guide's slide or its selection frame's
+    // pulse. At rest the timer stops and the window costs nothing.
+    bool needsAnimationTick() const;
 
     UiServices& getServices() noexcept { return services; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
@@ -79,6 +90,9 @@ private:
     void updateHeader();
     void updateControlVisibility();
     void updateGuideOverlayBounds();
+    void advanceGuideSlide (double t);
+    void startAnimationIfNeeded();
+    void paintBackground (juce::Graphics& g) const;
     void pushGuideTargets();
     void layoutTitle();
     void drawHeaderTitle (juce::Graphics& g) const;
@@ -100,13 +114,16 @@ private:
     juce::TextButton guideModeTabButton { "Calculator" };
     juce::TextButton guideWorkflowsTabButton { "Workflows" };
     ProjectModeComponent projectScreen;
-    GuideOverlayComponent guideOverlay;
+    GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
     double guideSlideStartMs = 0.0;
     float guideSlideFraction = 0.0f;
     bool guideOpening = false;
+    bool guideSliding = false;
     MainLayout layout;
+    // The header and the window's gradients under the screens.
+    theme::LayerCache backgroundCache { true };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

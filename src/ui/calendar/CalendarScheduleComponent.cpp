@@ -53,7 +53,18 @@ void CalendarScheduleComponent::ScheduleViewport::visibleAreaChanged (const juce
     }
 
     if (isTimeline)
+    {
         calendar.updateVisibleRangeText();
+
+        // The day header is painted at the view's top: a vertical scroll must
+        // repaint the canvas, not only the uncovered strip.
+        if (getViewPositionY() != lastViewY)
+        {
+            lastViewY = getViewPositionY();
+            if (calendar.timelineCanvas != nullptr)
+                calendar.timelineCanvas->repaint();
+        }
+    }
 }
 
 //==============================================================================

@@ -28,23 +28,33 @@ namespace vellumar
 class CalendarScheduleComponent : public juce::Component
 {
 public:
-    // The day grid with the blocks.
+    // The day grid with the blocks. Its day header is drawn at the top of
+    // the view, so it stays in sight while the rows scroll under it.
     class TimelineCanvas : public juce::Component
     {
     public:
         explicit TimelineCanvas (CalendarScheduleComponent& ownerToUse) : owner (&ownerToUse) {}
         ~TimelineCanvas() override = default;
 
+        void mouseMove (const juce::MouseEvent& event) override;
+        void mouseDown (const juce::MouseEvent& event) override;
+        void mouseDrag (const juce::MouseEvent& event) override;
+        void mouseUp (const juce::MouseEvent& event) override;
+        void paint (juce::Graphics& g) override;
+
     private:
         CalendarScheduleComponent* owner;
     };
 
-    // The cue label column.
+    // The cue label column, with its "CUES" header scrolling with the rows.
     class CueLabelCanvas : public juce::Component
     {
     public:
         explicit CueLabelCanvas (CalendarScheduleComponent& ownerToUse) : owner (&ownerToUse) {}
         ~CueLabelCanvas() override = default;
+
+        void mouseDown (const juce::MouseEvent& event) override;
+        void paint (juce::Graphics& g) override;
 
     private:
         CalendarScheduleComponent* owner;
@@ -62,6 +72,7 @@ public:
     private:
         CalendarScheduleComponent* owner;
         bool isTimeline;
+        int lastViewY = 0;
     };
 
     CalendarScheduleComponent (ProjectModel& modelToUse, UiServices& servicesToUse);
@@ -153,7 +164,46 @@ public:
     int getBlockIndexAt (const Cue& cue, juce::Point<int> point) const;
     BlockDragMode getBlockDragMode (const Cue& cue, int blockIndex, juce::Point<int> point) const;
 
+    // A block was pressed and its gesture has not ended: the project may hold
+    // a preview that no undo step records, so nothing else may change or save
+    // the project until the release.
+    bool isBlockGestureActive() const noexcept { return dragMode != BlockDragMode::none; }
+    BlockDragMode getDragMode() const noexcept { return dragMode; }
+
     static void styleZoomButton (juce::TextButton& button, bool selected);
+
+    //==============================================================================
+    // The cue menu and its actions (CalendarCueMenu.cpp). Each looks the cue up
+    // again by id and does nothing when it has gone; a refusal is shown in a
+    // warning box titled after the action and changes nothing.
+
+    // Shows the cue menu at the screen position, with the block items when
+    // opened on the block at `blockIndex` of a cue that has drawn blocks.
+    void showCueContextMenu (const Cue& cue, juce::Point<int> screenPosition, bool withBlockItems, int blockIndex);
+
+    // The cue's timecodes, or its musical structure, to the clipboard.
+    void copyCueTimecodes (const CueId& cueId);
+    void copyMusicalStructureText (const CueId& cueId);
+
+    // Checks the cue's structure, then asks where to write its tempo map.
+    void exportCueTempoMap (const CueId& cueId);
+
+    // Adds a copy named "<name> Copy" (or "Copy") with a new id and no blocks.
+    void duplicateCue (const CueId& cueId);
+
+    // Removes the cue with its blocks, without asking, and clears the selection.
+    void deleteCue (const CueId& cueId);
+
+    // The "Add Schedule Block" form, filled with the dates of the drawn block
+    // at blockIndex (limited to the cue's drawn blocks), else empty.
+    void showAddBlockDialog (const CueId& cueId, int blockIndex);
+
+    // Adds the block as one undo step after checking its dates against the
+    // project and the cue's drawn blocks; nothing is refreshed or shown here.
+    OperationResult addScheduleBlock (const CueId& cueId, CalendarDate start, CalendarDate end);
+
+    // Removes the cue's drawn block at blockIndex, without asking.
+    void deleteBlock (const CueId& cueId, int blockIndex);
 
     // What a click on empty timeline space does: no day, no cue.
     void clearSelection();
@@ -180,8 +230,47 @@ public:
     juce::Viewport& getTimelineViewport() noexcept { return *timelineViewport; }
 
 private:
+    // What a conflict question's continuation works from: the calendar (gone
+    // when the screen is), the dragged block's index in the project's list,
+    // the block where the drag left it, and the indexes of the blocks it ran
+    // into in the list as it was at the press.
+    struct BlockConflictPrompt
+    {
+        juce::Component::SafePointer<CalendarScheduleComponent> calendar;
+        int assignmentIndex = -1;
+        ScheduleAssignment candidate;
+        std::vector<int> conflicts;
+    };
+
     // The day index of a date, -1 when it is invalid or before the first day.
     int dayIndexOf (const CalendarDate& date) const;
+
+    // Painting (CalendarPainting.cpp).
+    void paintTimeline (juce::Graphics& g, int width, int height) const;
+    void paintCueLabels (juce::Graphics& g, int width, int height) const;
+    int getTimelineViewY() const;
+
+    // The mouse and the block drag (CalendarBlockDrag.cpp).
+    void pressLabelColumn (const juce::MouseEvent& event);
+    void pressTimeline (const juce::MouseEvent& event);
+    void hoverTimeline (const juce::MouseEvent& event);
+    void dragTimeline (const juce::MouseEvent& event);
+    void selectBlock (const std::string& cueId, int index);
+    void applyDragPreview (CalendarDate start, CalendarDate end);
+    void restoreDraggedBlock();
+    void commitBlockDrag();
+    void endGesture();
+    void keepModifiedFlagIfUnchanged();
+    int findAssignmentIndex (const ScheduleAssignment& block) const;
+    int findVisibleBlockIndex (const CueId& cueId, const CalendarDate& start, const CalendarDate& end) const;
+    void applyMoveReplacingOverlaps (const BlockConflictPrompt& prompt, int result);
+    void mergeTouchingBlocks (const BlockConflictPrompt& prompt, int result);
+    void showBlockAlert (const juce::String& title, const std::string& message, const juce::String& fallback);
+
+    // The answers of the cue menu, the block form and the tempo-map dialog.
+    void handleCueMenuResult (int result, const CueId& cueId, int blockIndex);
+    void addScheduleBlockFromDialog (const UiServices::FormAnswer& answer, const CueId& cueId);
+    void writeTempoMapTo (const CueId& cueId, const juce::File& chosen);
 
     ProjectModel* model;
     UiServices& services;
@@ -211,6 +300,7 @@ private:
     ScheduleAssignment dragPreview;
     std::vector<ScheduleAssignment> dragCueBlocksBefore;
     std::vector<ScheduleAssignment> dragScheduleBefore;
+    bool dragModifiedBefore = false; // the project's modified flag at the press
 
     juce::Label titleLabel;
     juce::Label rangeLabel;

@@ -1,13 +1,21 @@
 #include "ui/project/ProjectModeComponent.h"
 
+#include "app/Settings.h"
 #include "calculator/FrameRate.h"
+#include "export/CueTextFormat.h"
+#include "export/MidiTempoMap.h"
 #include "project/ProjectFileStore.h"
+#include "project/ProjectSummary.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "ui/project/CompletionBar.h"
 #include "ui/project/ProjectControlStyle.h"
 #include "ui/project/ProjectScreenDefaults.h"
 #include "ui/project/ProjectScreenLayout.h"
+#include "ui/project/ProjectScreenText.h"
+
+#include <algorithm>
 
 namespace vellumar
 {
@@ -89,6 +97,8 @@ ProjectModeComponent::~ProjectModeComponent()
     calendar.onSelectionChanged = nullptr;
     calendar.onOpenInCalculator = nullptr;
     calendar.onScheduleChanged = nullptr;
+
+    dragToDawButton.onDragStart = nullptr;
 
     if (cueList.getModel() != nullptr)
         cueList.setModel (nullptr);
@@ -216,6 +226,7 @@ void ProjectModeComponent::setupChildren()
     // calendar's header.
     addAndMakeVisible (calendar);
     calendar.hideHeader();
+    calendar.onVisibleRangeChanged = [screen = this] (const juce::String& text) { screen->handleTimelineRangeText (text); };
 
     setupProjectInfoEditors();
 
@@ -226,6 +237,17 @@ void ProjectModeComponent::setupChildren()
     addAndMakeVisible (cueList);
     cueList.setVisible (false);
     cueListCaption.setVisible (false);
+
+    // The screen owns the calendar and the controls, so none of these can
+    // outlive it.
+    calendar.onSelectionChanged = [screen = this] (const CueId& cueId, int blockIndex) {
+        screen->handleTimelineCueClicked (cueId, blockIndex);
+    };
+    calendar.onOpenInCalculator = [screen = this] (const CueId& cueId) { screen->handleTimelineOpenInCalculator (cueId); };
+    calendar.onScheduleChanged = [screen = this] { screen->handleTimelineScheduleChanged(); };
+    cueOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::cueOrder); };
+    scheduleOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::scheduleOrder); };
+    zoomCombo.onChange = [screen = this] { screen->applyTimelineZoom(); };
 
     styleFieldCaption (cueNameCaption, "CUE NAME");
     styleFieldCaption (identityLabel, "IDENTITY");
@@ -275,7 +297,9 @@ void ProjectModeComponent::setupChildren()
         addAndMakeVisible (*button);
 
     styleButton (dragToDawButton, theme::accentMid);
+    dragToDawButton.onDragStart = [this] { return startCueDrag(); };
     addAndMakeVisible (dragToDawButton);
+    infoBadge.setTooltip (buildDragToDawHelpText());
     addAndMakeVisible (infoBadge);
 
     styleComboBox (difficultyCombo, false);
@@ -287,6 +311,24 @@ void ProjectModeComponent::setupChildren()
     statusCombo.addItem ("Completed", 2);
     addAndMakeVisible (difficultyCombo);
     addAndMakeVisible (statusCombo);
+
+    wireFileButtons();
+}
+
+void ProjectModeComponent::wireFileButtons()
+{
+    for (auto* editor : { &projectNameEditor, &projectTypeEditor, &directorEditor, &composerEditor, &reelsEditor,
+                          &startDateEditor, &deadlineEditor })
+    {
+        // Leaving the field commits again; by then nothing is left to change.
+        editor->onReturnKey = [this, editor] {
+            commitProjectInfo();
+            editor->giveAwayKeyboardFocus();
+        };
+        editor->onFocusLost = [this] { commitProjectInfo(); };
+    }
+
+    fpsCombo.onChange = [this] { commitProjectInfo(); };
 }
 
 void ProjectModeComponent::setupProjectInfoEditors()
@@ -357,7 +399,46 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 
     const auto* cue = selectedCue();
     calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
+    refreshCueDetails();
     repaint();
+}
+
+//==============================================================================
+bool ProjectModeComponent::startCueDrag()
+{
+    const auto path = createProjectCueDragFile();
+
+    if (path.isEmpty())
+    {
+        dragToDawButton.setTooltip (dragToDawFailureTooltip());
+        return false;
+    }
+
+    return services.dragFilesToOtherApps (juce::StringArray (path), false);
+}
+
+juce::String ProjectModeComponent::createProjectCueDragFile()
+{
+    const auto* cue = selectedCue();
+
+    if (cue == nullptr || ! cue->hasMusicalStructure() || ! validateMusicalStructureForMidi (*cue).isOk())
+        return {};
+
+    const auto file = services.getTemporaryFolder().getChildFile ("Vellumar_ProjectCue_"
+                                                                  + juce::String (services.getCurrentTimeMillis()) + ".mid");
+
+    if (! exportMidiTempoMap (*cue, file, loadDragToDawPreferences()).isOk())
+        return {};
+
+    return file.existsAsFile() ? file.getFullPathName() : juce::String();
+}
+
+void ProjectModeComponent::updateDragButtonState()
+{
+    const auto state = dragToDawButtonStateFor (selectedCue());
+    dragToDawButton.setEnabled (state.enabled);
+    dragToDawButton.setAlpha (state.alpha);
+    dragToDawButton.setTooltip (state.tooltip);
 }
 
 void ProjectModeComponent::resized()
@@ -456,6 +537,8 @@ void ProjectModeComponent::paint (juce::Graphics& g)
     card (l.detailsPanel, 0xa8192123, 0x700d1d2a, 0x6620313d);
     card (l.summaryPanel, 0x94141b1d, 0x610d1d2a, 0x6120313d);
     card (l.exportPanel, 0x8a141b1d, 0x5c0d1d2a, 0x5c20313d);
+
+    drawCompletionBar (g, completionBarBounds, completionRatio);
 }
 
 void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continuation,
@@ -584,10 +667,237 @@ void ProjectModeComponent::projectWasSaved (const std::function<void()>& onSaved
         onSaved();
 }
 
+void ProjectModeComponent::loadProjectInfo (FocusedEditor focusedEditor)
+{
+    const juce::ScopedValueSetter<bool> updating (isUpdatingControls, true);
+    const auto& info = model.data.info;
+
+    auto show = [focusedEditor] (juce::TextEditor& editor, const juce::String& text) {
+        if (focusedEditor == FocusedEditor::overwrite || ! editor.hasKeyboardFocus (true))
+            editor.setText (text, juce::dontSendNotification);
+    };
+
+    show (projectNameEditor, juce::String::fromUTF8 (info.projectName.c_str()));
+    show (projectTypeEditor, juce::String::fromUTF8 (info.projectType.c_str()));
+    show (directorEditor, juce::String::fromUTF8 (info.director.c_str()));
+    show (composerEditor, juce::String::fromUTF8 (info.composer.c_str()));
+
+    // A label outside the table shows as text with no item selected.
+    fpsCombo.setText (juce::String::fromUTF8 (info.fps.label.c_str()), juce::dontSendNotification);
+
+    show (reelsEditor, juce::String (info.reels));
+    show (startDateEditor, formatDisplayDate (info.startDate));
+    show (deadlineEditor, formatDisplayDate (info.deadline));
+
+    auto name = info.projectName.empty() ? juce::String ("Untitled Project") : juce::String::fromUTF8 (info.projectName.c_str());
+    if (model.isModified())
+        name << " *";
+
+    projectNameLabel.setText (name, juce::dontSendNotification);
+    projectNameLabel.setColour (juce::Label::textColourId, model.isModified() ? theme::warning : theme::blue);
+}
+
+bool ProjectModeComponent::commitProjectInfo()
+{
+    if (isUpdatingControls)
+        return true;
+
+    if (fpsCombo.getSelectedId() == 0)
+    {
+        showOperationError (services, "Project Info", OperationResult (ResultCode::invalidData, "FPS selection is invalid."));
+        loadProjectInfo();
+        return false;
+    }
+
+    auto info = model.data.info;
+    info.projectName = projectNameEditor.getText().trim().toStdString();
+    info.projectType = projectTypeEditor.getText().trim().toStdString();
+    info.director = directorEditor.getText().trim().toStdString();
+    info.composer = composerEditor.getText().trim().toStdString();
+    info.fps = fpsSettingForLabel (fpsCombo.getText());
+    info.reels = parseReelCount (reelsEditor.getText());
+    info.startDate = parseDisplayDate (startDateEditor.getText());
+    info.deadline = parseDisplayDate (deadlineEditor.getText());
+
+    const auto& calendarDates = model.data.scheduleCalendar;
+
+    if (info.startDate != calendarDates.startDate || info.deadline != calendarDates.deadline)
+    {
+        const auto& blocks = model.data.scheduleAssignments;
+        const auto outside = std::any_of (blocks.begin(), blocks.end(), [&info] (const ScheduleAssignment& block) {
+            return block.isValid() && (block.startDate < info.startDate || info.deadline < block.endDate);
+        });
+
+        if (outside)
+        {
+            loadProjectInfo();
+
+            UiServices::QuestionBox question;
+            question.icon = juce::MessageBoxIconType::WarningIcon;
+            question.title = "Project Date Range Changed";
+            question.text = "One or more scheduled cues would fall outside the new project date range.\n\nContinue anyway?";
+            question.buttons = okCancelButtons ("Continue", "Cancel");
+            question.owner = this;
+
+            juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+            services.askQuestion (question, [safeThis, info] (int result) {
+                if (safeThis != nullptr)
+                    safeThis->handleProjectRangeConfirmation (result, info);
+            });
+            return false;
+        }
+    }
+
+    const auto updated = model.updateProjectInfo (info);
+
+    if (! updated.isOk())
+    {
+        showOperationError (services, "Project Info", updated);
+        loadProjectInfo();
+        return false;
+    }
+
+    refreshFromModel();
+    return true;
+}
+
+void ProjectModeComponent::handleProjectRangeConfirmation (int result, const ProjectInfo& info)
+{
+    if (result == 0)
+        return;
+
+    const auto updated = model.updateProjectInfo (info);
+
+    if (! updated.isOk())
+    {
+        showOperationError (services, "Project Info", updated);
+        loadProjectInfo();
+        return;
+    }
+
+    refreshFromModel();
+}
+
 void ProjectModeComponent::refreshFromModel()
 {
+    const auto cueCount = (int) model.data.cues.size();
+
+    if (selectedCueIndex >= cueCount)
+        selectedCueIndex = cueCount > 0 ? 0 : -1;
+
+    loadProjectInfo (FocusedEditor::keep);
+
+    const auto summary = computeProjectSummary (model.data, countWorkingDaysLeft (model.data));
+    completionRatio = summary.completionRatio();
+
+    auto setValue = [] (juce::Label& label, const juce::String& text) { label.setText (text, juce::dontSendNotification); };
+    setValue (totalMusicValue, formatCueDuration (summary.totalSeconds));
+    setValue (completedMusicValue, formatCueDuration (summary.completedSeconds));
+    setValue (remainingMusicValue, formatCueDuration (summary.remainingSeconds));
+    setValue (workingDaysLeftValue, juce::String (summary.workingDays));
+    setValue (summaryDeadlineValue, formatDisplayDate (model.data.scheduleCalendar.deadline));
+    setValue (completionValue, completionPercentText (completionRatio));
+    setValue (totalCuesValue, juce::String (summary.cueCount));
+    setValue (completedCuesValue, juce::String (summary.completedCount));
+    setValue (remainingCuesValue, juce::String (summary.remainingCount));
+    setValue (averagePerDayValue, formatCueDuration (summary.perDaySeconds));
+
+    repaint (completionBarBounds.expanded (2));
+
+    const auto* cue = selectedCue();
+    calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
     calendar.refreshCalendar();
+
+    selectCueListRow (selectedCueIndex);
+    refreshCueDetails();
     repaint();
+}
+
+void ProjectModeComponent::refreshCueDetails()
+{
+    // The CUE DETAILS panel follows the selected cue; its fields are not
+    // filled from the model yet, only the DRAG TO DAW button.
+    updateDragButtonState();
+}
+
+int ProjectModeComponent::findCueIndex (const CueId& cueId) const
+{
+    if (cueId.text().empty())
+        return -1;
+
+    const auto& cues = model.data.cues;
+
+    for (size_t i = 0; i < cues.size(); ++i)
+        if (cues[i].id.text() == cueId.text())
+            return (int) i;
+
+    return -1;
+}
+
+void ProjectModeComponent::selectCueListRow (int row)
+{
+    // Updating the content may itself report a shorter list's lost selection,
+    // which must not decide the row chosen here.
+    cueList.updateContent();
+
+    if (row >= 0)
+        cueList.selectRow (row, false, true);
+    else
+        cueList.deselectAllRows();
+}
+
+void ProjectModeComponent::handleTimelineRangeText (const juce::String& text)
+{
+    timelineRangeLabel.setText (text, juce::dontSendNotification);
+}
+
+void ProjectModeComponent::handleTimelineCueClicked (const CueId& cueId, int blockIndex)
+{
+    selectedCueIndex = findCueIndex (cueId);
+    selectedBlockIndex = std::max (0, blockIndex);
+    selectCueListRow (selectedCueIndex);
+    refreshCueDetails();
+    repaint();
+}
+
+void ProjectModeComponent::handleTimelineOpenInCalculator (const CueId& cueId)
+{
+    const auto index = findCueIndex (cueId);
+
+    if (index >= 0 && onOpenCueInCalculator)
+        onOpenCueInCalculator (model.data.cues[(size_t) index]);
+}
+
+void ProjectModeComponent::handleTimelineScheduleChanged()
+{
+    const auto cueCount = (int) model.data.cues.size();
+
+    if (selectedCueIndex >= cueCount)
+        selectedCueIndex = cueCount - 1;
+
+    refreshFromModel();
+}
+
+void ProjectModeComponent::setTimelineRowOrder (CalendarRowOrder order)
+{
+    if (order == CalendarRowOrder::cueOrder)
+        calendar.useCueOrder();
+    else
+        calendar.useScheduleOrder();
+
+    styleButton (cueOrderButton, order == CalendarRowOrder::cueOrder ? theme::accentMid : theme::panelBackground);
+    styleButton (scheduleOrderButton, order == CalendarRowOrder::scheduleOrder ? theme::accentMid : theme::panelBackground);
+}
+
+void ProjectModeComponent::applyTimelineZoom()
+{
+    switch (zoomCombo.getSelectedId())
+    {
+        case 1: calendar.setZoom (ScheduleZoom::day); break;
+        case 2: calendar.setZoom (ScheduleZoom::week); break;
+        case 3: calendar.setZoom (ScheduleZoom::month); break;
+        default: break;
+    }
 }
 
 std::array<juce::Rectangle<int>, 17> ProjectModeComponent::getGuideTargetBounds() const

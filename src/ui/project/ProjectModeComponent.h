@@ -76,15 +76,74 @@ public:
     // children are all empty (before the first layout) is (-8, -8, 16, 16).
     std::array<juce::Rectangle<int>, 17> getGuideTargetBounds() const;
 
+    // A block of the timeline is being moved or resized: until the release,
+    // the project holds an unrecorded preview and must not be undone, redone
+    // or saved.
+    bool isCalendarGestureActive() const noexcept { return calendar.isBlockGestureActive(); }
+
+    //==============================================================================
+    // Drag to DAW
+
+    // Writes the selected cue's tempo map into the temporary folder and drags
+    // that file to another program; false, with the button's tooltip telling
+    // so, when no file could be written or no drag started.
+    bool startCueDrag();
+
+    // The full path of a new "Vellumar_ProjectCue_<ms>.mid" holding the
+    // selected cue's tempo map with the drag-to-DAW settings as they are now;
+    // empty on any failure.
+    juce::String createProjectCueDragFile();
+
+    // Enables the DRAG TO DAW button, with its alpha and tooltip, for the selected cue.
+    void updateDragButtonState();
+
+    ProjectDragToDawButton& getDragToDawButton() noexcept { return dragToDawButton; }
+    ProjectInfoBadgeButton& getInfoBadge() noexcept { return infoBadge; }
+
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }
     int getSelectedCueIndex() const noexcept { return selectedCueIndex; }
+    int getSelectedBlockIndex() const noexcept { return selectedBlockIndex; }
 
 private:
     struct PendingPrompt;
 
     void setupChildren();
     void setupProjectInfoEditors();
+    void wireFileButtons();
+
+    // A refresh leaves the editor being typed in alone; a refused or deferred
+    // commit puts the stored value back into it as well.
+    enum class FocusedEditor
+    {
+        keep,
+        overwrite
+    };
+
+    // PROJECT INFO: the fields from the model, and the fields into the model
+    // (true when the model now holds them; false after a refusal, or while
+    // the user is asked about blocks outside the new dates).
+    void loadProjectInfo (FocusedEditor focusedEditor = FocusedEditor::overwrite);
+    bool commitProjectInfo();
+    void handleProjectRangeConfirmation (int result, const ProjectInfo& info);
+
+    void refreshCueDetails();
+
+    // The timeline's reports, and the timeline header's row order and zoom.
+    void handleTimelineRangeText (const juce::String& text);
+    void handleTimelineCueClicked (const CueId& cueId, int blockIndex);
+    void handleTimelineOpenInCalculator (const CueId& cueId);
+    void handleTimelineScheduleChanged();
+    void setTimelineRowOrder (CalendarRowOrder order);
+    void applyTimelineZoom();
+
+    // The position of the first cue with exactly that id text, -1 for none or
+    // an empty id.
+    int findCueIndex (const CueId& cueId) const;
+
+    // Selects the row in the hidden cue list (none for -1), which reports a
+    // change through selectedRowsChanged.
+    void selectCueListRow (int row);
 
     // The project's cue at selectedCueIndex, null when the index is outside the cues.
     const Cue* selectedCue() const;

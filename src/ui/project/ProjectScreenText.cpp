@@ -3,6 +3,9 @@
 #include "calculator/FrameRate.h"
 #include "project/Today.h"
 
+#include <charconv>
+#include <string>
+
 namespace vellumar
 {
 namespace
@@ -65,6 +68,21 @@ FpsSetting fpsSettingForLabel (const juce::String& label)
 {
     const auto& row = findFrameRate (label);
     return { row.label.toStdString(), row.fps, row.dropFrame };
+}
+
+int parseReelCount (const juce::String& text)
+{
+    const auto trimmed = text.trim().toStdString();
+    const auto* first = trimmed.data();
+    const auto* last = first + trimmed.size();
+
+    // from_chars takes a minus but not a plus; a plus with a minus is no number.
+    if (first != last && *first == '+')
+        if (++first != last && *first == '-')
+            return 0;
+
+    int value = 0;
+    return std::from_chars (first, last, value).ec == std::errc() ? value : 0;
 }
 
 CalendarDate parseDisplayDate (const juce::String& text)

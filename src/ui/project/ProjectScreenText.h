@@ -25,6 +25,11 @@ juce::String formatSecondsText (double seconds);
 // The frame-rate row with exactly that label, else the "24" row.
 FpsSetting fpsSettingForLabel (const juce::String& label);
 
+// The REELS field's count: white space around it, a sign, then the digits up
+// to the first other character ("3a" is 3); no digits, or a number beyond the
+// integer range, give 0, which no project accepts as a count.
+int parseReelCount (const juce::String& text);
+
 // "DD-MM-YYYY" (white space around it allowed) to a date; anything else,
 // including a day the month does not have, gives the empty date {0, 0, 0}.
 CalendarDate parseDisplayDate (const juce::String& text);

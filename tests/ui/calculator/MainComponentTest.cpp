@@ -1,12 +1,14 @@
 #include "ui/calculator/MainComponent.h"
 
 #include "app/DragToDawPreferencesComponent.h"
+#include "app/GuideSlide.h"
 #include "app/Settings.h"
 #include "theme/AppLookAndFeel.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/Palette.h"
 #include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
+#include "support/PeerInput.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,29 @@ using R = juce::Rectangle<int>;
 
 using test::currentModal;
 using Kind = test::FakeUiServices::Kind;
+
+// Records every area that the component or any of its children asks to have
+// repainted, in the component's own coordinates, and passes the request on.
+struct RepaintRecorder : juce::CachedComponentImage
+{
+    explicit RepaintRecorder (juce::Component& c) : owner (c) {}
+
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        areas.add (owner.getLocalBounds());
+        return true;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        areas.add (area);
+        return true;
+    }
+    void releaseResources() override {}
+
+    juce::Component& owner;
+    juce::Array<juce::Rectangle<int>> areas;
+};
 
 class MainComponentTest : public ::testing::Test
 {
@@ -53,6 +78,32 @@ protected:
     }
 
     const GuideStep& markerStep() { return main->getGuideOverlay().getWorkflows()[4].steps[3]; }
+
+    // The guide slid fully open in a window of its own, so that clicks reach
+    // the overlay as the window system delivers them.
+    void openGuideOnTheDesktop()
+    {
+        main->addToDesktop (0);
+        main->setVisible (true);
+        main->toggleGuide();
+        tickAfter (220.0);
+        ASSERT_FALSE (main->isGuideSliding());
+    }
+
+    // A click on the overlay, at a point in its own coordinates.
+    void clickOverlay (juce::Point<int> point)
+    {
+        test::clickThroughPeer (main->getGuideOverlay(), point);
+    }
+
+    void clickSection (int id)
+    {
+        clickOverlay (main->getGuideOverlay().getCalculatorTargets()[(size_t) id - 1].bounds.getCentre());
+        ASSERT_EQ (main->getGuideOverlay().getSelectedTargetId(), id);
+    }
+
+    // Runs the message loop, and with it the real animation timer, for a while.
+    void pumpFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
     juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
                           .getChildFile ("vellumar-main-component-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
@@ -131,11 +182,12 @@ TEST_F (MainComponentTest, GuideSlidesOpenAndClosedOnTheTimerWithCubicEasing)
     EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 1.0f);
     EXPECT_EQ (overlay.getBounds(), R (0, 100, 1280, 760));
 
-    // Open, the timer keeps running so that the overlay's selection pulses.
-    tickAfter (500.0);
-    EXPECT_TRUE (main->isTimerRunning());
+    // Open with nothing selected, nothing moves: the timer has stopped.
+    EXPECT_FALSE (main->isGuideSliding());
+    EXPECT_FALSE (main->isTimerRunning());
 
     main->toggleGuide();
+    EXPECT_TRUE (main->isTimerRunning());
     EXPECT_FALSE (main->isGuideOpening());
     tickAfter (110.0);
     EXPECT_FLOAT_EQ (main->getGuideSlideFraction(), 0.125f);
@@ -148,6 +200,72 @@ TEST_F (MainComponentTest, GuideSlidesOpenAndClosedOnTheTimerWithCubicEasing)
     EXPECT_FALSE (main->isTimerRunning());
     EXPECT_EQ (main->getGuideButton().getButtonText(), "Guide");
     EXPECT_EQ (main->getGuideButton().findColour (juce::TextButton::buttonColourId), juce::Colour (0xd1141a1c));
+}
+
+TEST_F (MainComponentTest, TheTimerRunsOnlyWhileTheSlideOrASelectionFrameMoves)
+{
+    openGuideOnTheDesktop();
+    auto& overlay = main->getGuideOverlay();
+    EXPECT_FALSE (main->isTimerRunning());
+
+    // A click on a section starts the frame's pulse; it goes on tick after tick.
+    clickSection (5);
+    EXPECT_TRUE (main->isTimerRunning());
+    EXPECT_EQ (main->getTimerInterval(), 16);
+    tickAfter (500.0);
+    EXPECT_TRUE (main->isTimerRunning());
+
+    // A click on the mode tab clears the selection: the next tick stops.
+    clickOverlay (overlay.getTabBounds (0).getCentre());
+    ASSERT_EQ (overlay.getSelectedTargetId(), 0);
+    tickAfter (16.0);
+    EXPECT_FALSE (main->isTimerRunning());
+
+    // The Workflows tab has no frame either, nor has a click beside every section.
+    clickSection (2);
+    clickOverlay (overlay.getTabBounds (1).getCentre());
+    ASSERT_EQ (overlay.getActiveTab(), GuideTab::workflows);
+    ASSERT_TRUE (test::dispatchUntil ([&] { return ! overlay.getCloseButtonBounds().isEmpty(); })) << "the page is painted";
+    tickAfter (16.0);
+    EXPECT_FALSE (main->isTimerRunning());
+    clickOverlay ({ 2, 2 });
+    EXPECT_FALSE (main->isTimerRunning());
+
+    // Back on the sections, the remembered selection pulses again. Switching
+    // screens clears it, and a closing slide with a selection ends the timer.
+    clickOverlay (overlay.getCloseButtonBounds().getCentre());
+    ASSERT_EQ (overlay.getSelectedTargetId(), 2);
+    EXPECT_TRUE (main->isTimerRunning());
+    main->toggleGuide();
+    tickAfter (220.0);
+    EXPECT_FALSE (overlay.isVisible());
+    EXPECT_FALSE (main->isTimerRunning());
+}
+
+TEST_F (MainComponentTest, APulseTickRepaintsOnlyTheFrameAndRestRepaintsNothing)
+{
+    openGuideOnTheDesktop();
+    auto* recorder = new RepaintRecorder (*main);
+    main->setCachedComponentImage (recorder);
+    recorder->areas.clear(); // installing it asks for one full repaint
+
+    // At rest nothing is repainted, however long the window stays open.
+    pumpFor (200);
+    EXPECT_TRUE (recorder->areas.isEmpty()) << recorder->areas[0].toString();
+
+    // With a section selected, every tick repaints the frame's strips only.
+    clickSection (5);
+    juce::RectangleList<int> frame;
+    for (const auto& band : main->getGuideOverlay().getSelectionFrameBands())
+        frame.add (band.translated (0, guideOverlayTop));
+    recorder->areas.clear();
+
+    pumpFor (300);
+    EXPECT_GE (recorder->areas.size(), 4 * 5) << "the timer ticks every 16 ms";
+    for (const auto& area : recorder->areas)
+        EXPECT_TRUE (frame.containsRectangle (area)) << area.toString();
+
+    main->setCachedComponentImage (nullptr);
 }
 
 TEST_F (MainComponentTest, AClickDuringASlideTurnsItAround)
@@ -269,6 +387,13 @@ TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey
     ASSERT_NE (prefs, nullptr);
     EXPECT_EQ (prefs->getMarkerKey(), juce::KeyPress ('m'));
 
+    // The window holds the content at its designed size, whatever the
+    // framework's launcher reserved for a title bar of its own.
+    pumpFor (100);
+    EXPECT_EQ (prefs->getBounds(), R (0, 0, 420, 270));
+    EXPECT_EQ (dialog->getWidth(), 420);
+    EXPECT_EQ (dialog->getHeight(), 270);
+
     // "Change" listens for the next key, which comes back through setMarkerKey.
     auto* change = [&]() -> juce::Button* {
         for (auto* child : prefs->getChildren())
@@ -284,6 +409,31 @@ TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey
     EXPECT_EQ (markerStep().label, "Press T While Tapping");
 
     EXPECT_TRUE (test::dismissModal());
+}
+
+TEST_F (MainComponentTest, TheBackgroundKeptAsAnImageFollowsTheScreenAndTheSize)
+{
+    auto snapshot = [] (MainComponent& c) { return c.createComponentSnapshot (c.getLocalBounds()); };
+    auto differingPixels = [] (const juce::Image& a, const juce::Image& b) {
+        int n = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+        return n;
+    };
+
+    // Painted once on the Calculator, then switched, then resized: each paint
+    // must look like that of a window that started out that way.
+    snapshot (*main);
+    MainComponent fresh (services);
+    fresh.setAppMode (AppMode::project);
+
+    main->setAppMode (AppMode::project);
+    EXPECT_EQ (differingPixels (snapshot (*main), snapshot (fresh)), 0) << "the title's superscript takes the screen's colour";
+
+    main->setSize (1400, 900);
+    fresh.setSize (1400, 900);
+    EXPECT_EQ (differingPixels (snapshot (*main), snapshot (fresh)), 0);
 }
 
 TEST_F (MainComponentTest, SavedToastIsCentredInTheWindow)

@@ -8,6 +8,29 @@ namespace vellumar
 {
 namespace
 {
+TEST (ProjectScreenText, ReelCountIsReadWithARangeCheck)
+{
+    const std::pair<const char*, int> cases[] = {
+        { "12", 12 },
+        { "  7 ", 7 },
+        { "007", 7 },
+        { "3a", 3 },   // up to the first other character
+        { "+4", 4 },
+        { "-2", -2 },  // left to the model to refuse
+        { "", 0 },
+        { "   ", 0 },
+        { "x3", 0 },
+        { "+-4", 0 },
+        { "2147483647", 2147483647 },
+        { "2147483648", 0 },  // past the integer range: no count, never a wrapped one
+        { "99999999999999999999999999", 0 },
+        { "-99999999999999999999999999", 0 },
+    };
+
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ (parseReelCount (text), count) << '"' << text << '"';
+}
+
 TEST (ProjectScreenText, ParseDisplayDate)
 {
     struct Case
