@@ -108,6 +108,7 @@ TEST_F (CalculatorFieldFocusTest, EveryKeystrokeStoresAndReturnCommitsAndLeavesT
     // open project without a click first.
     EXPECT_TRUE (main->hasKeyboardFocus (false));
     ASSERT_TRUE (main->getProjectModel().resetToNewProject (buildStressTestProject()).isOk());
+    main->getProjectScreen().refreshFromModel(); // a save commits the screen's PROJECT INFO first
     const auto file = root.getChildFile ("Shortcut.vellumar");
     ASSERT_TRUE (main->getProjectModel().saveProjectToFile (file).isOk());
     ASSERT_TRUE (file.deleteFile());

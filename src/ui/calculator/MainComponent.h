@@ -240,7 +240,7 @@ private:
     TapTempoTracker tapTracker;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
     double tapPulseUntilMs = 0.0;
-    juce::Colour tapPulseColour { 0xff3a8c6c };
+    juce::Colour tapPulseColour = theme::accent;
     juce::String tapStatusText;
     double tapStatusUntilMs = 0.0;
     double guideSlideStartMs = 0.0;
