@@ -120,6 +120,8 @@ MainComponent::MainComponent (UiServices& servicesToUse) : MainComponent (nullpt
 MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse)
     : ownedServices (std::move (servicesToOwn)),
       services (servicesToUse != nullptr ? *servicesToUse : *ownedServices),
+      // Send To Project is wired in later; until then its button does nothing.
+      segmentList (appState, services),
       projectScreen (projectModel, services),
       saveToast ([this] { return now(); })
 {
@@ -174,6 +176,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     };
 
     projectScreen.onProjectSaved = [this] { showSaveToast(); };
+    addAndMakeVisible (segmentList);
     addAndMakeVisible (projectScreen);
 
     buildBottomRowAndTapRow();
@@ -535,6 +538,7 @@ void MainComponent::updateControlVisibility()
     for (auto* c : std::initializer_list<juce::Component*> { &transitionCaption, &transitionValueLabel, &transitionSlider, &transitionReverseButton })
         c->setVisible (false);
 
+    segmentList.setVisible (shown.calculatorPanel);
     projectScreen.setVisible (shown.projectScreen);
 }
 
@@ -637,6 +641,7 @@ void MainComponent::refreshFromState()
         if (getWidth() > 0 && getHeight() > 0)
             resized();
 
+        segmentList.refreshSegmentListState();
         updateControlEnablement();
         updateHeader();
     }
@@ -1085,6 +1090,7 @@ void MainComponent::resized()
     guideCaption.setBounds (layout.guideCaption);
     guideModeTabButton.setBounds (layout.guideModeTabButton);
     guideWorkflowsTabButton.setBounds (layout.guideWorkflowsTabButton);
+    segmentList.setBounds (layout.segmentList);
     projectScreen.setBounds (layout.projectScreen);
     layoutInputPanel();
 

@@ -1,11 +1,8 @@
 #include "ui/calculator/SegmentInfoButton.h"
 
-#include "theme/InfoMark.h"
-#include "theme/Palette.h"
-
 namespace vellumar
 {
-SegmentInfoButton::SegmentInfoButton() : juce::TextButton ("i")
+SegmentInfoButton::SegmentInfoButton()
 {
     // The information sign (U+2139); the mark is drawn, not set in a font.
     setButtonText (juce::String::charToString ((juce::juce_wchar) 0x2139));
@@ -16,9 +13,4 @@ SegmentInfoButton::SegmentInfoButton() : juce::TextButton ("i")
 }
 
 SegmentInfoButton::~SegmentInfoButton() = default;
-
-void SegmentInfoButton::paintButton (juce::Graphics& g, bool isHighlighted, bool isDown)
-{
-    theme::drawInfoMark (g, getLocalBounds(), theme::accent.brighter (0.55f), theme::infoMarkAlpha (isHighlighted, isDown));
-}
 } // namespace vellumar
