@@ -23,7 +23,7 @@ struct Desktop
 };
 
 // Services that nothing asks for but today's date and the clock, both fixed
-// unless a benchmark moves them.
+// unless a benchmark moves them; no keys are held and no MIDI input exists.
 struct QuietServices : UiServices
 {
     void showMessageBox (const MessageBox&) override {}
@@ -42,6 +42,12 @@ struct QuietServices : UiServices
     double getMillisecondCounter() const override { return millisecondCounter; }
     juce::int64 getCurrentTimeMillis() const override { return 0; }
     bool openInBrowser (const juce::URL&) override { return false; }
+    bool isKeyCurrentlyDown (int) const override { return false; }
+    juce::Array<juce::MidiDeviceInfo> getMidiInputDevices() const override { return {}; }
+    std::unique_ptr<MidiInputConnection> openMidiInput (const juce::String&, juce::MidiInputCallback&) override
+    {
+        return nullptr;
+    }
 
     double millisecondCounter = 0.0;
 };

@@ -84,6 +84,31 @@ void saveMarkerKeyCode (int keyCode)
     settings.saveIfNeeded();
 }
 
+MidiTapSettings readMidiTapSettings()
+{
+    auto& settings = getSettings();
+    MidiTapSettings midiTap;
+    midiTap.midiInputIdentifier = settings.getValue (settingsKeys::midiInputIdentifier);
+    midiTap.midiInputName = settings.getValue (settingsKeys::midiInputName);
+    midiTap.binding.type = parseMidiTapType (settings.getValue (settingsKeys::tapType));
+    midiTap.binding.channel = settings.getIntValue (settingsKeys::tapChannel, defaultTapChannel);
+    midiTap.binding.number = settings.getIntValue (settingsKeys::tapNumber, defaultTapNumber);
+    return midiTap;
+}
+
+void writeMidiTapSettings (const MidiTapSettings& midiTap)
+{
+    auto& settings = getSettings();
+    settings.setValue (settingsKeys::midiInputIdentifier, midiTap.midiInputIdentifier);
+    settings.setValue (settingsKeys::midiInputName, midiTap.midiInputName);
+    settings.setValue (settingsKeys::tapType, midiTapTypeName (midiTap.binding.type));
+    settings.setValue (settingsKeys::tapChannel, midiTap.binding.channel);
+    settings.setValue (settingsKeys::tapNumber, midiTap.binding.number);
+
+    const juce::ScopedLock lock (settings.getLock());
+    settings.saveIfNeeded();
+}
+
 ScopedSettingsFile::ScopedSettingsFile (const juce::File& file)
     : settings (std::make_unique<juce::PropertiesFile> (file, makeSettingsOptions())),
       previous (settingsOverride())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DragToDawPreferences.h"
+#include "ui/calculator/MidiTapBinding.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -45,6 +46,22 @@ void saveDragToDawPreferences (const DragToDawPreferences& preferences);
 int normaliseMarkerKeyCode (int keyCode);
 int loadMarkerKeyCode();
 void saveMarkerKeyCode (int keyCode);
+
+// The MIDI tap source: the chosen input device (empty identifier: none) and
+// the learned binding.
+struct MidiTapSettings
+{
+    juce::String midiInputIdentifier;
+    juce::String midiInputName;
+    MidiTapBinding binding;
+
+    bool operator== (const MidiTapSettings&) const = default;
+};
+
+// Missing keys read as no device and no binding; an unknown tap type as none.
+MidiTapSettings readMidiTapSettings();
+// Writes all five keys and makes sure the file is on disk.
+void writeMidiTapSettings (const MidiTapSettings& midiTap);
 
 // Points getSettings at another file while it exists, so that tests never touch
 // the user's own settings.

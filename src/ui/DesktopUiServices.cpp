@@ -67,6 +67,22 @@ private:
     std::function<void (const UiServices::FormAnswer&)> onAnswer;
 };
 
+// A started framework input; stopped before it is closed.
+class OpenMidiInput : public UiServices::MidiInputConnection
+{
+public:
+    explicit OpenMidiInput (std::unique_ptr<juce::MidiInput> inputToOwn) : input (std::move (inputToOwn)) {}
+
+    ~OpenMidiInput() override
+    {
+        input->stop();
+        input.reset();
+    }
+
+private:
+    std::unique_ptr<juce::MidiInput> input;
+};
+
 void addButtons (juce::AlertWindow& window, const std::vector<UiServices::DialogButton>& buttons)
 {
     for (const auto& button : buttons)
@@ -210,5 +226,26 @@ juce::int64 DesktopUiServices::getCurrentTimeMillis() const
 bool DesktopUiServices::openInBrowser (const juce::URL& url)
 {
     return openInDefaultBrowser (url);
+}
+
+bool DesktopUiServices::isKeyCurrentlyDown (int keyCode) const
+{
+    return juce::KeyPress::isKeyCurrentlyDown (keyCode);
+}
+
+juce::Array<juce::MidiDeviceInfo> DesktopUiServices::getMidiInputDevices() const
+{
+    return juce::MidiInput::getAvailableDevices();
+}
+
+std::unique_ptr<UiServices::MidiInputConnection> DesktopUiServices::openMidiInput (const juce::String& identifier,
+                                                                                   juce::MidiInputCallback& callback)
+{
+    auto input = juce::MidiInput::openDevice (identifier, &callback);
+    if (input == nullptr)
+        return nullptr;
+
+    input->start();
+    return std::make_unique<OpenMidiInput> (std::move (input));
 }
 } // namespace vellumar

@@ -6,7 +6,8 @@ namespace vellumar
 {
 // The services as the program runs them: the framework's alert windows, popup
 // menus and native file dialogs, the system clipboard, the platform's file
-// drag, the user's folders, the real clocks and the default browser.
+// drag, the user's folders, the real clocks, the default browser, the
+// keyboard's state and the system's MIDI inputs.
 //
 // Every question and form window belongs to its answer callback and is
 // deleted by it exactly once: after its values have been read and before the
@@ -46,5 +47,10 @@ public:
     double getMillisecondCounter() const override;
     juce::int64 getCurrentTimeMillis() const override;
     bool openInBrowser (const juce::URL& url) override;
+
+    bool isKeyCurrentlyDown (int keyCode) const override;
+    juce::Array<juce::MidiDeviceInfo> getMidiInputDevices() const override;
+    std::unique_ptr<MidiInputConnection> openMidiInput (const juce::String& identifier,
+                                                        juce::MidiInputCallback& callback) override;
 };
 } // namespace vellumar

@@ -2,6 +2,7 @@
 
 #include "project/CalendarDate.h"
 
+#include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -14,7 +15,8 @@ namespace vellumar
 {
 // What the screens ask of the desktop: message, question and form boxes, popup
 // menus, file choosers, the clipboard, dragging files to other programs, the
-// documents and temporary folders, today's date, the clocks and the browser.
+// documents and temporary folders, today's date, the clocks, the browser, the
+// keyboard's held keys and the MIDI inputs.
 // Nothing on a screen calls the framework for these directly, so that a test
 // can see every such request and answer it.
 //
@@ -184,6 +186,31 @@ public:
 
     // Opens the address in the default browser; false when that is not possible.
     virtual bool openInBrowser (const juce::URL& url) = 0;
+
+    //==============================================================================
+    // Keyboard and MIDI input
+
+    // Whether the key with that code is held down now. On X11 the framework
+    // knows only keys that one of its windows received.
+    virtual bool isKeyCurrentlyDown (int keyCode) const = 0;
+
+    // An open MIDI input, started when it is handed out. Destroying it stops
+    // and closes the device; once the destructor has returned, no callback
+    // arrives any more.
+    class MidiInputConnection
+    {
+    public:
+        virtual ~MidiInputConnection() = default;
+    };
+
+    // The MIDI input devices present now, in the system's order.
+    virtual juce::Array<juce::MidiDeviceInfo> getMidiInputDevices() const = 0;
+
+    // Opens and starts the device with that identifier; its messages reach
+    // the callback on the MIDI input thread, until the connection is
+    // destroyed. Null when the device is not present or cannot be opened.
+    virtual std::unique_ptr<MidiInputConnection> openMidiInput (const juce::String& identifier,
+                                                                juce::MidiInputCallback& callback) = 0;
 };
 
 // The two buttons of a confirmation, as the framework's own two-button box

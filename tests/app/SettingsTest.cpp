@@ -155,6 +155,41 @@ TEST_F (SettingsTest, BooleansReadTheStoredIntegerAndUnreadableFilesReadAsEmpty)
     EXPECT_EQ (loadMarkerKeyCode(), 109);
 }
 
+TEST_F (SettingsTest, TheMidiTapSourceIsWrittenAtOnceAndReadBack)
+{
+    {
+        ScopedSettingsFile scoped (file);
+        EXPECT_EQ (readMidiTapSettings(), MidiTapSettings {}) << "nothing stored: no device, nothing learned";
+
+        writeMidiTapSettings ({ "hw:2,0", "Pad Kit", { MidiTapType::note, 10, 36 } });
+
+        auto onDisk = valuesOnDisk();
+        EXPECT_EQ (onDisk[settingsKeys::midiInputIdentifier], "hw:2,0");
+        EXPECT_EQ (onDisk[settingsKeys::midiInputName], "Pad Kit");
+        EXPECT_EQ (onDisk[settingsKeys::tapType], "note");
+        EXPECT_EQ (onDisk[settingsKeys::tapChannel], "10");
+        EXPECT_EQ (onDisk[settingsKeys::tapNumber], "36");
+        EXPECT_FALSE (getSettings().needsToBeSaved());
+
+        // Choosing "No MIDI Input" and forgetting the binding writes empties.
+        writeMidiTapSettings ({});
+        onDisk = valuesOnDisk();
+        EXPECT_EQ (onDisk[settingsKeys::midiInputIdentifier], "");
+        EXPECT_EQ (onDisk[settingsKeys::tapType], "none");
+        EXPECT_EQ (onDisk[settingsKeys::tapChannel], "0");
+        EXPECT_EQ (onDisk[settingsKeys::tapNumber], "-1");
+
+        writeMidiTapSettings ({ "hw:5,0", "", { MidiTapType::cc, 16, 0 } });
+    }
+
+    ScopedSettingsFile scoped (file);
+    EXPECT_EQ (readMidiTapSettings(), (MidiTapSettings { "hw:5,0", "", { MidiTapType::cc, 16, 0 } }));
+
+    getSettings().setValue (settingsKeys::tapType, "pad");
+    EXPECT_EQ (readMidiTapSettings().binding.type, MidiTapType::none);
+    EXPECT_EQ (readMidiTapSettings().binding.describeMidiTapBinding(), "MIDI Tap: Not learned");
+}
+
 TEST_F (SettingsTest, TheSeamRestoresThePreviousFile)
 {
     ScopedSettingsFile outer (file);

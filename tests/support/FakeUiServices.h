@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,9 +19,11 @@ namespace vellumar::test
 // nothing reaches the desktop. Dialogs, menus and file choosers stay pending
 // until the test answers them (answerQuestion, answerForm, answerMenu,
 // chooseFile), which runs the caller's callback there and then, as the
-// message loop would have. Folders, clocks, drag and browser results are
-// fields the test sets; today is the core's today(), fixed with
-// ScopedFixedToday.
+// message loop would have. Folders, clocks, drag and browser results, held
+// keys and MIDI devices are fields the test sets; today is the core's today(),
+// fixed with ScopedFixedToday. An opened MIDI input hands the test its
+// callback (midiCallback) until the caller destroys the connection, which
+// must happen before the fake goes.
 class FakeUiServices : public UiServices
 {
 public:
@@ -32,7 +36,8 @@ public:
         fileChooser,
         clipboard,
         fileDrag,
-        browser
+        browser,
+        midiInputOpen
     };
 
     // One request, with what was asked. Only the fields of its kind are set.
@@ -51,6 +56,7 @@ public:
         juce::StringArray files; // drag
         bool canMoveFiles = false;
         juce::URL url;           // browser
+        juce::String midiIdentifier; // MIDI input opened (or refused)
 
         // True once a pending request has been answered (or was never one).
         bool answered = true;
@@ -89,6 +95,18 @@ public:
     juce::String clipboardText;
     bool dragStarts = true;
     bool browserOpens = true;
+
+    std::set<int> keysDown;
+    juce::Array<juce::MidiDeviceInfo> midiDevices;
+    // A present device that cannot be opened all the same (in use elsewhere).
+    bool midiOpenFails = false;
+
+    // The callback of the open MIDI input, null while none is open.
+    juce::MidiInputCallback* midiCallback = nullptr;
+    juce::String openMidiIdentifier;
+    int midiInputsClosed = 0;
+    // Runs as an open input is closed, before its callback is forgotten.
+    std::function<void()> onMidiInputClosed;
 
     //==============================================================================
     int count (Kind kind) const
@@ -257,7 +275,46 @@ public:
         return browserOpens;
     }
 
+    bool isKeyCurrentlyDown (int keyCode) const override { return keysDown.count (keyCode) > 0; }
+
+    juce::Array<juce::MidiDeviceInfo> getMidiInputDevices() const override { return midiDevices; }
+
+    std::unique_ptr<MidiInputConnection> openMidiInput (const juce::String& identifier,
+                                                        juce::MidiInputCallback& callback) override
+    {
+        record (Kind::midiInputOpen).midiIdentifier = identifier;
+
+        const bool present = std::any_of (midiDevices.begin(), midiDevices.end(),
+                                          [&] (const juce::MidiDeviceInfo& d) { return d.identifier == identifier; });
+        if (! present || midiOpenFails)
+            return nullptr;
+
+        EXPECT_EQ (midiCallback, nullptr) << "a second MIDI input opened while one is open";
+        midiCallback = &callback;
+        openMidiIdentifier = identifier;
+        return std::make_unique<FakeMidiInput> (*this);
+    }
+
 private:
+    class FakeMidiInput : public MidiInputConnection
+    {
+    public:
+        explicit FakeMidiInput (FakeUiServices& ownerToUse) : owner (ownerToUse) {}
+
+        ~FakeMidiInput() override
+        {
+            if (owner.onMidiInputClosed)
+                owner.onMidiInputClosed();
+
+            owner.midiCallback = nullptr;
+            owner.openMidiIdentifier = {};
+            ++owner.midiInputsClosed;
+        }
+
+    private:
+        FakeUiServices& owner;
+    };
+
     Call& record (Kind kind)
     {
         calls.emplace_back();

@@ -353,6 +353,17 @@ TEST_F (DesktopUiServicesTest, PlatformServicesReachTheSystem)
 
     // Outside a mouse drag no external drag can start.
     EXPECT_FALSE (services.dragFilesToOtherApps ({ getSystemTemporaryFolder().getFullPathName() }, false));
+
+    // No key is held while a test runs, and a device that is not there
+    // cannot be opened (these machines have no MIDI device at all).
+    EXPECT_FALSE (services.isKeyCurrentlyDown ('m'));
+    struct Ignore : juce::MidiInputCallback
+    {
+        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage&) override {}
+    } ignore;
+    EXPECT_EQ (services.openMidiInput ("no such device", ignore), nullptr);
+    for (const auto& device : services.getMidiInputDevices())
+        EXPECT_TRUE (device.identifier.isNotEmpty());
 }
 } // namespace
 } // namespace vellumar
