@@ -2,9 +2,9 @@
 
 #include "calculator/CalcModeText.h"
 #include "calculator/FrameRate.h"
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
 #include "calculator/Timecode.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 
 #include <algorithm>
 

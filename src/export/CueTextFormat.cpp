@@ -1,6 +1,6 @@
 #include "export/CueTextFormat.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 #include "project/ProjectJson.h"
 
 #include <algorithm>

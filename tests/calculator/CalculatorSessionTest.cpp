@@ -1,6 +1,6 @@
 #include "calculator/CalcModeText.h"
 #include "calculator/CalculatorSession.h"
-#include "calculator/JsonText.h"
+#include "common/JsonText.h"
 
 #include <gtest/gtest.h>
 
