@@ -1,7 +1,7 @@
 #include "export/CueTextFormat.h"
 
 #include "common/Rounding.h"
-#include "project/ProjectJson.h"
+#include "common/Utf8Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "export/ProjectCueList.h"
 
 #include "calculator/SafeWriteResult.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
 #include "project/ProjectSummary.h"
 #include "project/NaturalCueOrder.h"
@@ -213,7 +214,7 @@ std::string buildProjectCueListText (const ProjectData& project)
     appendLabelLine (text, "Project Name", trimmedString (info.projectName));
     appendLabelLine (text, "Start Date", formatCueListDate (info.startDate));
     appendLabelLine (text, "Deadline", formatCueListDate (info.deadline));
-    appendLabelLine (text, "FPS", juce::String (info.fps.label));
+    appendLabelLine (text, "FPS", toJuceString (info.fps.label));
     appendLabelLine (text, "Reels", juce::String (info.reels));
     appendLabelLine (text, "Working Days",
                      juce::String (countWorkingDays (calendar, calendar.getStartDate(), calendar.getDeadline())));

@@ -1,11 +1,11 @@
 #include "export/report/ProjectReport.h"
 
+#include "common/Utf8Text.h"
 #include "export/report/PdfDocumentWriter.h"
 #include "export/report/PdfDrawing.h"
 #include "export/report/PdfImage.h"
 #include "export/report/ReportBarLayout.h"
 #include "export/report/ReportText.h"
-#include "project/ProjectJson.h"
 #include "project/ProjectSummary.h"
 #include "project/Today.h"
 

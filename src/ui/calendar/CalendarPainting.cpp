@@ -3,8 +3,8 @@
 // the view.
 #include "ui/calendar/CalendarScheduleComponent.h"
 
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"

@@ -4,8 +4,8 @@
 #include "calculator/CalculatorSession.h"
 #include "calculator/MusicalLength.h"
 #include "calculator/SegmentTempoPlan.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 
 #include <algorithm>
 #include <cstdint>
