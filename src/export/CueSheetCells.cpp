@@ -1,5 +1,6 @@
 #include "export/CueSheetCells.h"
 
+#include "common/DurationText.h"
 #include "export/CueTextFormat.h"
 #include "project/NaturalCueOrder.h"
 #include "project/Today.h"

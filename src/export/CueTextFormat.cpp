@@ -13,21 +13,6 @@ juce::String trimmedString (const std::string& text)
     return toJuceString (text).trim();
 }
 
-juce::String formatCueDuration (double seconds)
-{
-    const auto rounded = std::isfinite (seconds) ? std::round (seconds) : 0.0;
-    const auto total = static_cast<std::int64_t> (std::max (0, saturateToInt32 (rounded)));
-    const auto hours = total / 3600;
-    const auto minutes = (total / 60) % 60;
-    const auto secs = total % 60;
-    const auto twoDigits = [] (std::int64_t value) { return juce::String (value).paddedLeft ('0', 2); };
-
-    if (hours == 0)
-        return juce::String (minutes) + ":" + twoDigits (secs);
-
-    return juce::String (hours) + ":" + twoDigits (minutes) + ":" + twoDigits (secs);
-}
-
 juce::String formatCueIdentity (const Cue& cue)
 {
     const auto number = trimmedString (cue.cueNumber);

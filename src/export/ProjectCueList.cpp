@@ -1,6 +1,7 @@
 #include "export/ProjectCueList.h"
 
 #include "calculator/SafeWriteResult.h"
+#include "common/DurationText.h"
 #include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
 #include "project/ProjectSummary.h"

@@ -1,5 +1,6 @@
 #include "export/report/ProjectReport.h"
 
+#include "common/DurationText.h"
 #include "common/Utf8Text.h"
 #include "export/report/PdfDocumentWriter.h"
 #include "export/report/PdfDrawing.h"

@@ -17,19 +17,6 @@ juce::String formatReportDate (const CalendarDate& date)
          + "-" + juce::String (date.year);
 }
 
-juce::String formatSummaryDuration (double seconds)
-{
-    // Kept to a range that converts exactly; nobody schedules a billion hours.
-    constexpr double largest = 1.0e15;
-    const double rounded = std::isnan (seconds) ? 0.0 : std::round (std::clamp (seconds, 0.0, largest));
-    const auto whole = static_cast<std::int64_t> (rounded);
-
-    if (whole < 60)
-        return juce::String (whole) + " s";
-
-    return juce::String (whole / 60) + ":" + juce::String (whole % 60).paddedLeft ('0', 2);
-}
-
 juce::String formatCompletionPercent (double completedSeconds, double totalSeconds)
 {
     const double percent = totalSeconds > 0.0 ? completedSeconds / totalSeconds * 100.0 : 0.0;

@@ -2,8 +2,8 @@
 
 #include "app/Settings.h"
 #include "calculator/FrameRate.h"
+#include "common/DurationText.h"
 #include "common/Utf8Text.h"
-#include "export/CueTextFormat.h"
 #include "export/MidiTempoMap.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
