@@ -5,6 +5,7 @@
 #include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
 #include "project/ProjectSummary.h"
+#include "project/DisplayDate.h"
 #include "project/NaturalCueOrder.h"
 #include "project/Today.h"
 
@@ -110,10 +111,8 @@ std::vector<CueListEntry> buildCueListEntries (const ProjectData& project)
 
 juce::String formatCueListDate (const CalendarDate& date)
 {
-    if (! isValidDate (date))
-        return juce::String::fromUTF8 (emDash);
-
-    return formatDayMonthYear (date);
+    const auto text = formatDisplayDate (date);
+    return text.isEmpty() ? juce::String::fromUTF8 (emDash) : text;
 }
 
 void appendLabelLine (std::string& text, const juce::String& label, const juce::String& value)
@@ -207,7 +206,7 @@ std::string buildProjectCueListText (const ProjectData& project)
     appendLine (text, "PROJECT CUE LIST");
     appendLine (text, "================");
     appendLine (text);
-    appendLine (text, "Generated: " + juce::String (formatDayMonthYear (today()))
+    appendLine (text, "Generated: " + formatDisplayDate (today())
                           + juce::Time::getCurrentTime().formatted (" %H:%M"));
     appendLine (text);
     appendLine (text, "Project Information");

@@ -26,11 +26,5 @@ TEST (Today, FollowsTheLocalClockUnlessFixed)
     }
     EXPECT_TRUE (isValidDate (today()));
 }
-
-TEST (Today, DayMonthYearText)
-{
-    EXPECT_EQ (formatDayMonthYear ({ 2026, 3, 7 }), "07-03-2026");
-    EXPECT_EQ (formatDayMonthYear ({ 987, 12, 31 }), "31-12-0987");
-}
 } // namespace
 } // namespace vellumar

@@ -6,8 +6,8 @@
 #include "ui/calendar/CalendarScheduleComponent.h"
 
 #include "export/MidiTempoMap.h"
+#include "project/DisplayDate.h"
 #include "project/ScheduleValidation.h"
-#include "project/Today.h"
 #include "project/UniqueCueId.h"
 #include "ui/calendar/CalendarText.h"
 #include "ui/calendar/CueClipboardText.h"
@@ -180,8 +180,8 @@ void CalendarScheduleComponent::showAddBlockDialog (const CueId& cueId, int bloc
     if (const auto visible = getVisibleBlocks (cueId); ! visible.empty())
     {
         const auto& shown = *visible[(size_t) std::clamp (blockIndex, 0, (int) visible.size() - 1)];
-        startText = formatDayMonthYear (shown.startDate);
-        endText = formatDayMonthYear (shown.endDate);
+        startText = formatDisplayDate (shown.startDate);
+        endText = formatDisplayDate (shown.endDate);
     }
 
     form.fields = { UiServices::FormField::textEditor ("start", "New Schedule Start", startText),

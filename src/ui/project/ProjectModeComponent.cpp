@@ -5,6 +5,7 @@
 #include "common/DurationText.h"
 #include "common/Utf8Text.h"
 #include "export/MidiTempoMap.h"
+#include "project/DisplayDate.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
 #include "theme/CardPainter.h"

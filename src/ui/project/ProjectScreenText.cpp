@@ -1,43 +1,12 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include "calculator/FrameRate.h"
-#include "project/Today.h"
 
 #include <charconv>
 #include <string>
 
 namespace vellumar
 {
-namespace
-{
-// Reads a number as C's atoi does: leading white space and a sign, then digits
-// up to the first other character; none give 0. Only used on the two- and
-// four-character parts of a date, so it cannot overflow.
-int readLikeAtoi (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-
-    while (juce::CharacterFunctions::isWhitespace (*p))
-        ++p;
-
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-
-    int value = 0;
-    while (juce::CharacterFunctions::isDigit (*p))
-    {
-        value = value * 10 + (int) (*p - '0');
-        ++p;
-    }
-
-    return negative ? -value : value;
-}
-} // namespace
-
 juce::String statusLabel (int status)
 {
     return status == 1 ? "Completed" : "In Progress";
@@ -83,24 +52,5 @@ int parseReelCount (const juce::String& text)
 
     int value = 0;
     return std::from_chars (first, last, value).ec == std::errc() ? value : 0;
-}
-
-CalendarDate parseDisplayDate (const juce::String& text)
-{
-    const auto trimmed = text.trim();
-
-    if (trimmed.length() != 10 || trimmed[2] != '-' || trimmed[5] != '-')
-        return {};
-
-    const CalendarDate date { readLikeAtoi (trimmed.substring (6, 10)),
-                              readLikeAtoi (trimmed.substring (3, 5)),
-                              readLikeAtoi (trimmed.substring (0, 2)) };
-
-    return isValidDate (date) ? date : CalendarDate {};
-}
-
-juce::String formatDisplayDate (const CalendarDate& date)
-{
-    return isValidDate (date) ? juce::String (formatDayMonthYear (date)) : juce::String();
 }
 } // namespace vellumar

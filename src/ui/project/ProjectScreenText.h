@@ -29,11 +29,4 @@ FpsSetting fpsSettingForLabel (const juce::String& label);
 // to the first other character ("3a" is 3); no digits, or a number beyond the
 // integer range, give 0, which no project accepts as a count.
 int parseReelCount (const juce::String& text);
-
-// "DD-MM-YYYY" (white space around it allowed) to a date; anything else,
-// including a day the month does not have, gives the empty date {0, 0, 0}.
-CalendarDate parseDisplayDate (const juce::String& text);
-
-// "DD-MM-YYYY" (year padded to four digits); empty for an invalid date.
-juce::String formatDisplayDate (const CalendarDate& date);
 } // namespace vellumar

@@ -42,13 +42,8 @@ TEST (ReportBarLayout, NarrowsGapsThenBarsAndNeverExceedsTheWidth)
     }
 }
 
-TEST (ReportText, DatesDurationsAndCompletion)
+TEST (ReportText, CompletionPercent)
 {
-    EXPECT_EQ (formatReportDate ({ 2024, 3, 5 }), "05-03-2024");
-    EXPECT_EQ (formatReportDate ({ 999, 12, 31 }), "31-12-999");
-    EXPECT_EQ (formatReportDate ({ 2023, 2, 29 }), "");
-    EXPECT_EQ (formatReportDate ({}), "");
-
     EXPECT_EQ (formatCompletionPercent (2, 3), "66.6667%");
     EXPECT_EQ (formatCompletionPercent (1, 3), "33.3333%");
     EXPECT_EQ (formatCompletionPercent (180, 180), "100%");
