@@ -11,6 +11,7 @@ TEST (NumberText, FixedThreeDecimals)
     EXPECT_EQ (formatSeconds (10.0), "10.000 s");
     EXPECT_EQ (formatSeconds (-1.5), "-1.500 s");
     EXPECT_EQ (formatSeconds (1234567.25), "1234567.250 s");
+    EXPECT_EQ (formatSeconds (61.23456), "61.235 s");
     EXPECT_EQ (formatSeconds (-0.0), "0.000 s");
     EXPECT_EQ (formatBpm (-0.0), "0.000 BPM");
     EXPECT_EQ (formatBpm (120.0), "120.000 BPM");

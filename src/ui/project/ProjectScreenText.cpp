@@ -28,11 +28,6 @@ CueDifficulty cueDifficultyFromInt (int difficulty)
     return CueDifficulty::standard;
 }
 
-juce::String formatSecondsText (double seconds)
-{
-    return juce::String (seconds, 3) + " s";
-}
-
 FpsSetting fpsSettingForLabel (const juce::String& label)
 {
     const auto& row = findFrameRate (label);

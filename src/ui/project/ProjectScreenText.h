@@ -19,9 +19,6 @@ juce::String statusLabel (int status);
 CueStatus cueStatusFromInt (int status);
 CueDifficulty cueDifficultyFromInt (int difficulty);
 
-// Seconds with three decimals and " s": "12.500 s".
-juce::String formatSecondsText (double seconds);
-
 // The frame-rate row with exactly that label, else the "24" row.
 FpsSetting fpsSettingForLabel (const juce::String& label);
 

@@ -63,10 +63,6 @@ TEST (ProjectScreenText, StatusDifficultyAndSeconds)
     EXPECT_EQ (cueDifficultyFromInt (2), CueDifficulty::complex);
     EXPECT_EQ (cueDifficultyFromInt (0), CueDifficulty::standard);
     EXPECT_EQ (cueDifficultyFromInt (3), CueDifficulty::standard);
-
-    EXPECT_EQ (formatSecondsText (12.5), "12.500 s");
-    EXPECT_EQ (formatSecondsText (0.0), "0.000 s");
-    EXPECT_EQ (formatSecondsText (61.23456), "61.235 s");
 }
 
 TEST (ProjectScreenDefaults, DefaultProjectStartsAndEndsToday)
