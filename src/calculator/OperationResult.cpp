@@ -9,8 +9,6 @@ OperationResult::OperationResult (int resultCode, std::string resultMessage, std
       message (std::move (resultMessage)),
       details (std::move (resultDetails))
 {
-    resultMessage.clear();
-    resultDetails.clear();
 }
 
 OperationResult::OperationResult (ResultCode resultCode, std::string resultMessage, std::vector<std::string> resultDetails)
