@@ -62,8 +62,7 @@ OperationResult ProjectModel::addCue (Cue cue)
     if (auto check = validateCueInput (cue, false); ! check.isOk())
         return check;
 
-    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)),
-                               "Cue could not be added to the project.");
+    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)));
 }
 
 OperationResult ProjectModel::updateCue (const Cue& cue)
@@ -79,8 +78,7 @@ OperationResult ProjectModel::updateCue (const Cue& cue)
     if (*stored == cue)
         return {};
 
-    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue),
-                               "Cue could not be updated.");
+    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue));
 }
 
 OperationResult ProjectModel::deleteCue (const CueId& cueId)
@@ -99,8 +97,7 @@ OperationResult ProjectModel::deleteCue (const CueId& cueId)
     info.blocks = getCueBlocks (cueId);
     info.blockPositions = getCueBlockPositions (cueId);
 
-    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)),
-                               "Cue could not be removed from the project.");
+    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)));
 }
 
 //==============================================================================
