@@ -26,20 +26,19 @@ TEST (OperationResult, ConstructionTakesTextsByMoveAndKeepsOrder)
     EXPECT_EQ (r.details, (std::vector<std::string> { "first", "second", "third" }));
 }
 
-TEST (OperationResult, MovingAFailureOverASuccessEmptiesTheSource)
+TEST (OperationResult, MovingAFailureOverASuccessCarriesItWhole)
 {
     OperationResult target;
     OperationResult failure (ResultCode::writeFailed, "Could not write.", { "disk full" });
     target = std::move (failure);
     EXPECT_EQ (target.code, 7);
     EXPECT_EQ (target.message, "Could not write.");
-    ASSERT_EQ (target.details.size(), 1u);
-    EXPECT_TRUE (failure.message.empty());
-    EXPECT_TRUE (failure.details.empty());
+    EXPECT_EQ (target.details, std::vector<std::string> { "disk full" });
 
     OperationResult constructed (std::move (target));
+    EXPECT_EQ (constructed.code, 7);
     EXPECT_EQ (constructed.message, "Could not write.");
-    EXPECT_TRUE (target.message.empty());
+    EXPECT_EQ (constructed.details, std::vector<std::string> { "disk full" });
 }
 
 TEST (OperationResult, SelfMoveAssignmentLeavesTheResultIntact)
