@@ -3,6 +3,7 @@
 #include "project/ProjectFileStore.h"
 #include "project/StressTestCheck.h"
 #include "project/StressTestProject.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,9 @@ namespace names = stressExportFiles;
 class StressExportSmokeEndToEndTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        tmp.deleteRecursively();
-        ASSERT_TRUE (tmp.createDirectory());
-    }
-
-    void TearDown() override { tmp.deleteRecursively(); }
-
     test::ToolRun runProgram (const juce::StringArray& arguments) const
     {
-        juce::StringArray command { "/usr/bin/env", "TMPDIR=" + tmp.getFullPathName() };
+        juce::StringArray command { "/usr/bin/env", "TMPDIR=" + tmp.getFile().getFullPathName() };
 
         // The program brings up the GUI layer even for the headless run.
         if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty()
@@ -43,8 +36,7 @@ protected:
         return test::runTool (command);
     }
 
-    juce::File tmp = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                         .getChildFile ("vellumar-smoke-e2e-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder tmp { "smoke-e2e" };
     juce::File folder = tmp.getChildFile ("Vellumar2 Stress Test Exports");
 };
 

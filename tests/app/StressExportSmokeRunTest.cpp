@@ -1,6 +1,7 @@
 #include "app/StressExportSmokeTest.h"
 
 #include "platform/SystemTemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,6 @@ juce::MemoryBlock bytesOf (const char* text)
 class StressExportSmokeRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
-    }
-
-    void TearDown() override { root.deleteRecursively(); }
-
     juce::StringArray filesIn (const juce::File& folder) const
     {
         juce::StringArray found;
@@ -44,8 +37,7 @@ protected:
         return found;
     }
 
-    juce::File root = getSystemTemporaryFolder().getChildFile ("vellumar-smoke-run-test-"
-                                                              + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "smoke-run-test" };
     juce::File folder = root.getChildFile (names::folderName);
     std::ostringstream verdict;
 };

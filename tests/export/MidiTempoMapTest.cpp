@@ -2,6 +2,7 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -78,18 +79,6 @@ using test::runTool;
 class MidiTempoMapTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-midi-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.deleteRecursively();
-    }
-
     Bytes exportBytes (const Cue& cue, DragToDawPreferences preferences)
     {
         const auto target = folder.getChildFile ("map.mid");
@@ -100,7 +89,7 @@ protected:
         return readBytes (target);
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "midi" };
 };
 
 TEST_F (MidiTempoMapTest, OneSegmentWithTempoAndMeterByteForByte)
@@ -313,7 +302,7 @@ TEST_F (MidiTempoMapTest, ReplacesAnExistingFileCompletely)
     ASSERT_TRUE (exportMidiTempoMap (makeTwoSegmentCue(), target, { true, true, false }).isOk());
 
     EXPECT_EQ (readBytes (target).size(), 22u + 36u);
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
 // Failures while writing are in the writers' fault table.

@@ -305,7 +305,7 @@ TEST_F (ProjectCueListFileTest, AFailedWriteIsCodeSevenAndLeavesNoFile)
     ASSERT_TRUE (existing.setReadOnly (true));
     const auto before = test::listFolder (folder);
 
-    for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder })
+    for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder.getFile() })
     {
         const auto result = exportProjectCueList (makeSmallProject(), target);
         EXPECT_EQ (result.code, 7) << target.getFullPathName();

@@ -7,6 +7,7 @@
 #include "project/ProjectFileStore.h"
 #include "project/ProjectFixtures.h"
 #include "support/FaultyFileSystemCalls.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -107,15 +108,6 @@ std::vector<WriterRow> allWriters()
 class WriterFaultTableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("vellumar-fault-table-" + juce::Uuid().toString());
-        ASSERT_TRUE (root.createDirectory().wasOk());
-    }
-
-    void TearDown() override { root.deleteRecursively(); }
-
     static std::string readBytes (const juce::File& file)
     {
         juce::MemoryBlock block;
@@ -131,7 +123,7 @@ protected:
         return names;
     }
 
-    juce::File root;
+    test::TemporaryFolder root { "fault-table" };
 };
 
 const std::string oldBytes = "the previous file, which must survive\r\n";

@@ -3,6 +3,7 @@
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/FaultyFileSystemCalls.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +25,6 @@ std::string pathOf (const juce::File& file)
 class ProjectFileStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-store-test-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.setReadOnly (false, true);
-        folder.deleteRecursively();
-    }
-
     // Everything in the folder, by name, so that a left-over temporary file
     // shows up.
     juce::StringArray namesInFolder (const juce::File& dir) const
@@ -60,7 +48,7 @@ protected:
         return writeFile ("doc.vellumar", text);
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "store-test" };
 };
 
 TEST_F (ProjectFileStoreTest, SavedProjectLoadsEqualAndTwiceTheSame)

@@ -1,6 +1,7 @@
 #include "ProjectModelFixture.h"
 
 #include "project/ProjectFileStore.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,25 +11,10 @@ namespace
 {
 using namespace test;
 
-// A fresh folder under the temporary folder, deleted with everything in it.
-struct ScratchFolder
-{
-    ScratchFolder()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getChildFile ("vellumar-model-test-" + juce::Uuid().toString()))
-    {
-        folder.createDirectory();
-    }
-
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File folder;
-};
-
 struct ModelFileTest : public ModelTest
 {
-    ScratchFolder scratch;
-    juce::File file = scratch.folder.getChildFile ("Northern Lights.vellumar");
+    TemporaryFolder folder { "model-test" };
+    juce::File file = folder.getChildFile ("Northern Lights.vellumar");
 };
 
 TEST (ProjectModelFiles, SavingWithoutAFileIsRefused)
@@ -71,7 +57,7 @@ TEST_F (ModelFileTest, AFailedSaveChangesNothing)
     ASSERT_TRUE (model.saveProjectToFile (file).isOk());
     ASSERT_TRUE (model.addCue (makeCue ("D", "Montage")).isOk());
 
-    const auto wrong = scratch.folder.getChildFile ("Northern Lights.json");
+    const auto wrong = folder.getChildFile ("Northern Lights.json");
     const auto result = model.saveProjectToFile (wrong);
     EXPECT_EQ (result.code, 2);
     EXPECT_EQ (result.message, "Project file must use the .vellumar extension.");
@@ -114,10 +100,10 @@ TEST_F (ModelFileTest, AFailedOpenLeavesEverythingAsItWas)
     ASSERT_TRUE (model.deleteCue (CueId ("B")).isOk());
     const auto before = model.data;
 
-    const auto broken = scratch.folder.getChildFile ("Broken.vellumar");
+    const auto broken = folder.getChildFile ("Broken.vellumar");
     ASSERT_TRUE (broken.replaceWithText ("not json"));
 
-    for (const auto& target : { broken, scratch.folder.getChildFile ("Missing.vellumar") })
+    for (const auto& target : { broken, folder.getChildFile ("Missing.vellumar") })
     {
         EXPECT_FALSE (model.openProjectFile (target).isOk());
         expectSameProject (model.data, before);
@@ -128,7 +114,7 @@ TEST_F (ModelFileTest, AFailedOpenLeavesEverythingAsItWas)
     }
 
     EXPECT_EQ (model.openProjectFile (broken).code, 5);
-    EXPECT_EQ (model.openProjectFile (scratch.folder.getChildFile ("Missing.vellumar")).code, 1);
+    EXPECT_EQ (model.openProjectFile (folder.getChildFile ("Missing.vellumar")).code, 1);
 }
 } // namespace
 } // namespace vellumar

@@ -8,6 +8,7 @@
 #include "project/StressRandom.h"
 #include "project/StressTestCheck.h"
 #include "project/WorkingDayRuns.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +98,13 @@ TEST (StressTestProject, PassesTheProjectChecksAndSavesAndReloadsEqual)
     ASSERT_TRUE (parseJsonGuarded (projectToJsonText (project), document));
     EXPECT_EQ (validateProjectDocument (document), std::vector<std::string> {});
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vellumar-stress-test-" + juce::Uuid().toString());
+    const test::TemporaryFolder folder { "stress-test" };
     const auto file = folder.getChildFile ("The Great Stress Test.vellumar");
 
     const auto saved = saveProjectFile (project, file);
     ASSERT_TRUE (saved.isOk()) << saved.message;
 
     const auto loaded = loadProjectFile (file);
-    folder.deleteRecursively();
     ASSERT_TRUE (loaded.result.isOk()) << loaded.result.message;
 
     EXPECT_TRUE (projectsEqual (loaded.project, project));

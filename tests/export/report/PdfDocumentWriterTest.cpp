@@ -1,6 +1,7 @@
 #include "export/report/PdfDocumentWriter.h"
 
 #include "export/report/PdfDrawing.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <BinaryData.h>
@@ -48,20 +49,7 @@ juce::StringArray listFolder (const juce::File& folder)
 class PdfDocumentWriterTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // Unique per process: ctest runs the cases side by side.
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-pdf-writer-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.deleteRecursively();
-    }
-
-    juce::File folder;
+    test::TemporaryFolder folder { "pdf-writer" };
 };
 
 TEST_F (PdfDocumentWriterTest, WritesTheTinyDocumentByteForByte)
