@@ -1,6 +1,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CueOptimiserRecommendations.h"
 #include "calculator/NumberText.h"
+#include "support/SegmentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,7 @@ namespace vellumar
 {
 namespace
 {
-SegmentData optimiserSegment (double seconds, double tempo, double tolerance = 3.0, int numerator = 4, int denominator = 4)
-{
-    SegmentData s;
-    s.mode = CalcMode::cueOptimiser;
-    s.effectiveDurationSeconds = seconds;
-    s.tempo = tempo;
-    s.cueOptimiserToleranceBpm = tolerance;
-    s.meterNumerator = numerator;
-    s.meterDenominator = denominator;
-    return s;
-}
+using test::buildSegment;
 
 std::vector<juce::String> linesOf (const RecommendationCard& card)
 {
@@ -67,7 +58,12 @@ TEST (CueOptimiser, HeaderFields)
 
     for (const auto& c : cases)
     {
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, c.tempo, c.tolerance, c.numerator, c.denominator));
+        const auto r = CalculatorEngine::calculateSegment (buildSegment ({ .mode = CalcMode::cueOptimiser,
+                                                                           .seconds = 10.0,
+                                                                           .tempo = c.tempo,
+                                                                           .numerator = c.numerator,
+                                                                           .denominator = c.denominator,
+                                                                           .toleranceBpm = c.tolerance }));
         EXPECT_EQ (r.title, "Cue Optimiser");
         EXPECT_EQ (r.heading, "CUE OPTIMISER RECOMMENDATIONS");
         EXPECT_TRUE (r.hasRecommendations);
@@ -82,7 +78,7 @@ TEST (CueOptimiser, HeaderFields)
 
 TEST (CueOptimiser, TenSecondsAt120)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, 120.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     ASSERT_EQ (r.strategies.size(), 2u);
 
@@ -140,7 +136,7 @@ TEST (CueOptimiser, TenSecondsAt120)
 
 TEST (CueOptimiser, ElevenSecondsAt120HasOnlyTheTailBar)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (11.0, 120.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     expectUnavailable (r.cards[0], "One Tempo for Entire Cue", noOneTempo);
     expectUnavailable (r.cards[2], "Transition Point", noTransition); // it would need 144 BPM
@@ -179,13 +175,17 @@ TEST (CueOptimiser, TailBarNoteValues)
 
     const Case cases[] {
         // Only a sixteenth-note tail fits the window here; the other note value costs a point but still wins.
-        { "penalised note value", optimiserSegment (11.1, 120.0), "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", 4 },
-        { "6/8 eighth notes", optimiserSegment (7.0, 120.0, 3.0, 6, 8), "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", 5 },
-        { "denominator 32 has no candidates", optimiserSegment (11.0, 120.0, 3.0, 4, 32), "", "", 0 },
+        { "penalised note value", buildSegment ({ CalcMode::cueOptimiser, 11.1, 120.0 }),
+          "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", 4 },
+        { "6/8 eighth notes", buildSegment ({ CalcMode::cueOptimiser, 7.0, 120.0, 6, 8 }),
+          "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", 5 },
+        { "denominator 32 has no candidates", buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0, 4, 32 }), "", "", 0 },
         // A sixteenth at 16,000 BPM (0.9375 ms) would fit the window, but a tail this short is no bar.
-        { "tail within a millisecond is no tail", optimiserSegment (0.0759375, 16000.0, 15.0), "", "", 0 },
-        { "tempo 0", optimiserSegment (11.0, 0.0), "", "", 0 },
-        { "no whole main bar", optimiserSegment (1.0, 120.0, 15.0), "", "", 0 },
+        { "tail within a millisecond is no tail",
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 0.0759375, .tempo = 16000.0, .toleranceBpm = 15.0 }), "", "", 0 },
+        { "tempo 0", buildSegment ({ CalcMode::cueOptimiser, 11.0, 0.0 }), "", "", 0 },
+        { "no whole main bar",
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0, .tempo = 120.0, .toleranceBpm = 15.0 }), "", "", 0 },
     };
 
     for (const auto& c : cases)
@@ -208,7 +208,7 @@ TEST (CueOptimiser, TailBarNoteValues)
 
 TEST (CueOptimiser, TransitionPointNormalAndReversed)
 {
-    auto s = optimiserSegment (9.95, 120.0);
+    auto s = buildSegment ({ CalcMode::cueOptimiser, 9.95, 120.0 });
     auto r = CalculatorEngine::calculateSegment (s);
     ASSERT_EQ (r.cards.size(), 3u);
 
@@ -273,7 +273,7 @@ TEST (CueOptimiser, TransitionSplit)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        auto s = optimiserSegment (c.seconds, 120.0);
+        auto s = buildSegment ({ CalcMode::cueOptimiser, c.seconds, 120.0 });
         s.cueOptimiserTransitionOriginalBars = c.originalBars;
         const auto r = CalculatorEngine::calculateSegment (s);
 
@@ -283,7 +283,7 @@ TEST (CueOptimiser, TransitionSplit)
             EXPECT_EQ (r.cards[2].label, c.label);
     }
 
-    auto oneBar = optimiserSegment (10.0, 120.0);
+    auto oneBar = buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 });
     oneBar.cueOptimiserTransitionOriginalBars = 4;
     EXPECT_EQ (CalculatorEngine::calculateSegment (oneBar).cards[2].lines[2], "Engineered Tempo: 1 bar @ 120.000 BPM, 4/4");
 }
@@ -319,7 +319,8 @@ TEST (CueOptimiser, ToleranceWindowEdges)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (c.seconds, c.tempo, c.tolerance));
+        const auto r = CalculatorEngine::calculateSegment (
+            buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = c.seconds, .tempo = c.tempo, .toleranceBpm = c.tolerance }));
 
         if (juce::String (c.oneTempoLabel).isEmpty())
         {
@@ -334,14 +335,14 @@ TEST (CueOptimiser, ToleranceWindowEdges)
 
 TEST (CueOptimiser, TempoZeroLeavesOnlyUnavailableSplits)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (200.0, 0.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 200.0, 0.0 }));
     expectUnavailable (r.cards[1], "Clean Tail Bar", noTail);
     expectUnavailable (r.cards[2], "Transition Point", noTransition);
 }
 
 TEST (CueOptimiser, SelectedStrategyMarksItsCard)
 {
-    auto s = optimiserSegment (10.0, 120.0);
+    auto s = buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 });
     auto picked = CalculatorEngine::calculateSegment (s).strategies.at (1);
     picked.regions[1].bpm += 0.0009;
     picked.recommendationName = "Renamed";
@@ -365,7 +366,7 @@ TEST (CueOptimiser, NonFiniteInputsLeaveEveryCardUnavailable)
              { inf, 120.0 }, { 10.0, inf }, { 10.0, nan }, { 1.0e200, 1.0e200 } })
     {
         SCOPED_TRACE (juce::String (seconds) + " s at " + juce::String (tempo));
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (seconds, tempo));
+        const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, seconds, tempo }));
         ASSERT_EQ (r.cards.size(), 3u);
         EXPECT_TRUE (r.strategies.empty());
         expectUnavailable (r.cards[0], "One Tempo for Entire Cue", noOneTempo);
@@ -374,19 +375,21 @@ TEST (CueOptimiser, NonFiniteInputsLeaveEveryCardUnavailable)
     }
 
     // An undefined tolerance counts as none.
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, 120.0, nan));
+    const auto r = CalculatorEngine::calculateSegment (
+        buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 10.0, .tempo = 120.0, .toleranceBpm = nan }));
     EXPECT_EQ (r.summary, "Tempo Tolerance 0 BPM  |  Source 120.000 BPM  |  4/4");
     EXPECT_EQ (r.cards[0].label, "5 Bars");
 }
 
 TEST (CueOptimiser, EnormousSegments)
 {
-    auto r = CalculatorEngine::calculateSegment (optimiserSegment (36000.0, 300.0));
+    auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 36000.0, 300.0 }));
     EXPECT_EQ (r.cards[0].label, "45000 Bars");
     EXPECT_EQ (r.cards[2].label, "22500 / 22500 bars");
 
     // More bars than a bar count holds: the splits are unavailable, the search still ends.
-    r = CalculatorEngine::calculateSegment (optimiserSegment (1.0e12, 1.0e6, 15.0));
+    r = CalculatorEngine::calculateSegment (
+        buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0e12, .tempo = 1.0e6, .toleranceBpm = 15.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     expectUnavailable (r.cards[1], "Clean Tail Bar", noTail);
     expectUnavailable (r.cards[2], "Transition Point", noTransition);
@@ -424,7 +427,12 @@ TEST (CueOptimiser, BoundedOneTempoSearchMatchesTheFullSearch)
 
     for (int i = 0; i < 3000; ++i)
     {
-        auto s = optimiserSegment (seconds (random), tempo (random), tolerance (random), numerators[i % 6], denominators[i % 6]);
+        auto s = buildSegment ({ .mode = CalcMode::cueOptimiser,
+                                 .seconds = seconds (random),
+                                 .tempo = tempo (random),
+                                 .numerator = numerators[i % 6],
+                                 .denominator = denominators[i % 6],
+                                 .toleranceBpm = tolerance (random) });
 
         if (i % 5 == 0)
             s.effectiveDurationSeconds = std::round (s.effectiveDurationSeconds); // whole seconds land on exact tempos more often
