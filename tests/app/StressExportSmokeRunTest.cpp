@@ -1,6 +1,7 @@
 #include "app/StressExportSmokeTest.h"
 
 #include "platform/SystemTemporaryFolder.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST_F (StressExportSmokeRunTest, FolderThatCannotBeMadeStopsAtTheReport)
 
     const auto result = runStressExportSmokeTestIn (unreachable, verdict);
 
-    EXPECT_EQ (result.code, 7);
+    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed);
     EXPECT_EQ (result.message, "Could not create the PDF file.");
     EXPECT_FALSE (unreachable.exists());
     EXPECT_EQ (verdict.str(),
@@ -90,7 +91,7 @@ TEST_F (StressExportSmokeRunTest, FailingStepEndsTheRunAndItsMessageIsTheVerdict
 
     const auto result = runStressExportSmokeTestIn (folder, verdict);
 
-    EXPECT_EQ (result.code, 7);
+    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed);
     EXPECT_TRUE (folder.getChildFile (names::report).existsAsFile());
     EXPECT_TRUE (folder.getChildFile (names::cueList).existsAsFile());
     EXPECT_FALSE (folder.getChildFile (names::project).exists());

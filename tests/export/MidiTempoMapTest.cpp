@@ -2,6 +2,7 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
@@ -272,12 +273,12 @@ TEST_F (MidiTempoMapTest, InvalidStructuresAreRefusedWithoutWritingAnything)
     for (const auto& c : cases)
     {
         const auto validation = validateMusicalStructureForMidi (c.cue);
-        EXPECT_EQ (validation.code, 5) << c.label;
+        EXPECT_EQ (test::codeOf (validation), ResultCode::invalidData) << c.label;
         EXPECT_EQ (validation.message, c.message) << c.label;
         EXPECT_TRUE (validation.details.empty()) << c.label;
 
         const auto result = exportMidiTempoMap (c.cue, target, { true, true, true });
-        EXPECT_EQ (result.code, 5) << c.label;
+        EXPECT_EQ (test::codeOf (result), ResultCode::invalidData) << c.label;
         EXPECT_EQ (result.message, c.message) << c.label;
         EXPECT_FALSE (target.exists()) << c.label;
     }
@@ -311,14 +312,14 @@ TEST_F (MidiTempoMapTest, RefusedDestinationsAreReportedAndKept)
     const auto cue = makeTwoSegmentCue();
 
     const auto noPath = exportMidiTempoMap (cue, juce::File(), { true, true, false });
-    EXPECT_EQ (noPath.code, 7);
+    EXPECT_EQ (test::codeOf (noPath), ResultCode::writeFailed);
     EXPECT_EQ (noPath.message, "No destination file was selected.");
     EXPECT_TRUE (noPath.details.empty());
 
     const auto folderTarget = folder.getChildFile ("map.mid");
     ASSERT_TRUE (folderTarget.createDirectory().wasOk());
     const auto intoFolder = exportMidiTempoMap (cue, folderTarget, { true, true, false });
-    EXPECT_EQ (intoFolder.code, 7);
+    EXPECT_EQ (test::codeOf (intoFolder), ResultCode::writeFailed);
     EXPECT_EQ (intoFolder.message, "The MIDI file could not be created.");
     EXPECT_TRUE (folderTarget.isDirectory());
 
@@ -326,7 +327,7 @@ TEST_F (MidiTempoMapTest, RefusedDestinationsAreReportedAndKept)
     ASSERT_TRUE (readOnly.replaceWithText ("MThd the previous map", false, false, "\n"));
     ASSERT_TRUE (readOnly.setReadOnly (true));
     const auto kept = exportMidiTempoMap (cue, readOnly, { true, true, false });
-    EXPECT_EQ (kept.code, 7);
+    EXPECT_EQ (test::codeOf (kept), ResultCode::writeFailed);
     EXPECT_EQ (kept.message, "The existing MIDI file could not be replaced.");
     EXPECT_EQ (readOnly.loadFileAsString(), "MThd the previous map");
     readOnly.setReadOnly (false);

@@ -7,6 +7,7 @@
 #include "project/ProjectFileStore.h"
 #include "project/ProjectFixtures.h"
 #include "support/FaultyFileSystemCalls.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_F (WriterFaultTableTest, EveryWriterSurvivesEveryFailingCall)
                         break;
                     }
 
-                    EXPECT_EQ (result.code, 7) << result.message;
+                    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << result.message;
                     if (const auto message = row.messageFor (calls.getFailedCall(), start == Start::oldFileInPlace); ! message.empty())
                         EXPECT_EQ (result.message, message);
 
@@ -230,7 +231,7 @@ TEST_F (WriterFaultTableTest, ARealShortWriteIsAFailure)
         const auto result = row.write (target);
         setrlimit (RLIMIT_FSIZE, &previous);
 
-        EXPECT_EQ (result.code, 7) << row.name;
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << row.name;
         EXPECT_EQ (readBytes (target), oldBytes) << row.name;
         EXPECT_EQ (namesIn (root), juce::StringArray (row.fileName)) << row.name;
         target.deleteFile();

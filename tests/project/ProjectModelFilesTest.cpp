@@ -1,6 +1,7 @@
 #include "ProjectModelFixture.h"
 
 #include "project/ProjectFileStore.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST (ProjectModelFiles, SavingWithoutAFileIsRefused)
 {
     ProjectModel model;
     const auto result = model.saveProjectToCurrentFile();
-    EXPECT_EQ (result.code, 8);
+    EXPECT_EQ (test::codeOf (result), ResultCode::noFilePath);
     EXPECT_EQ (result.message, "Project has not been saved to a file yet.");
     EXPECT_TRUE (result.details.empty());
     EXPECT_FALSE (model.isProjectOpen());
@@ -59,7 +60,7 @@ TEST_F (ModelFileTest, AFailedSaveChangesNothing)
 
     const auto wrong = folder.getChildFile ("Northern Lights.json");
     const auto result = model.saveProjectToFile (wrong);
-    EXPECT_EQ (result.code, 2);
+    EXPECT_EQ (test::codeOf (result), ResultCode::wrongFileExtension);
     EXPECT_EQ (result.message, "Project file must use the .vellumar extension.");
     EXPECT_EQ (model.getProjectFile(), file);
     EXPECT_TRUE (model.isModified());
@@ -67,7 +68,7 @@ TEST_F (ModelFileTest, AFailedSaveChangesNothing)
 
     // Data the store refuses: the file on disk keeps the last good save.
     model.data.info.director.clear();
-    EXPECT_EQ (model.saveProjectToCurrentFile().code, 5);
+    EXPECT_EQ (test::codeOf (model.saveProjectToCurrentFile()), ResultCode::invalidData);
     EXPECT_TRUE (model.isModified());
 
     ProjectModel reopened;
@@ -113,8 +114,8 @@ TEST_F (ModelFileTest, AFailedOpenLeavesEverythingAsItWas)
         EXPECT_EQ (undoableSteps (model), 1);
     }
 
-    EXPECT_EQ (model.openProjectFile (broken).code, 5);
-    EXPECT_EQ (model.openProjectFile (folder.getChildFile ("Missing.vellumar")).code, 1);
+    EXPECT_EQ (test::codeOf (model.openProjectFile (broken)), ResultCode::invalidData);
+    EXPECT_EQ (test::codeOf (model.openProjectFile (folder.getChildFile ("Missing.vellumar"))), ResultCode::fileNotFound);
 }
 } // namespace
 } // namespace vellumar

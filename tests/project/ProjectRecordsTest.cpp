@@ -3,6 +3,7 @@
 #include "project/ProjectInfo.h"
 #include "project/ProjectLoadResult.h"
 #include "project/ScheduleAssignment.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +354,7 @@ TEST (ProjectRecords, LoadResultDefaultsToSuccessWithTheDefaultProject)
     loaded.project.addCue (makeStructuredCue());
     loaded.result = OperationResult (ResultCode::invalidData, "Bad.", { "detail" });
     ProjectLoadResult taken (std::move (loaded));
-    EXPECT_EQ (taken.result.code, 5);
+    EXPECT_EQ (test::codeOf (taken.result), ResultCode::invalidData);
     EXPECT_EQ (taken.project.cues.size(), 1u);
     EXPECT_TRUE (loaded.project.cues.empty());
 }

@@ -8,6 +8,7 @@
 #include "project/StressRandom.h"
 #include "project/StressTestCheck.h"
 #include "project/WorkingDayRuns.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST (StressTestProject, TwoBuildsAreEqualAndPassTheCheck)
     EXPECT_TRUE (projectsEqual (first, second));
 
     const auto check = checkStressTestProject (first);
-    EXPECT_EQ (check.code, 0) << check.message;
+    EXPECT_EQ (test::codeOf (check), ResultCode::ok) << check.message;
     EXPECT_TRUE (check.message.empty());
 }
 
@@ -411,7 +412,7 @@ TEST (StressTestCheck, FailuresNameTheFirstBrokenRule)
         auto project = buildStressTestProject();
         c.change (project);
         const auto result = checkStressTestProject (project);
-        EXPECT_EQ (result.code, 5) << c.what;
+        EXPECT_EQ (test::codeOf (result), ResultCode::invalidData) << c.what;
         EXPECT_EQ (result.message, c.message) << c.what;
         EXPECT_TRUE (result.details.empty()) << c.what;
     }

@@ -1,6 +1,7 @@
 #include "export/report/PdfDocumentWriter.h"
 
 #include "export/report/PdfDrawing.h"
+#include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
@@ -207,7 +208,7 @@ TEST_F (PdfDocumentWriterTest, AFailedWriteLeavesEverythingAsItWas)
     for (const auto& [label, target] : cases)
     {
         const auto result = writePdfDocument (target, "0 0 0 rg\n", {});
-        EXPECT_EQ (result.code, 7) << label;
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << label;
         EXPECT_EQ (result.message, "Could not create the PDF file.") << label;
         EXPECT_TRUE (result.details.empty()) << label;
     }
