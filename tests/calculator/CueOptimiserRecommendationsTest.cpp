@@ -1,6 +1,5 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CueOptimiserRecommendations.h"
-#include "calculator/NumberText.h"
 #include "support/SegmentBuilder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,11 @@ std::vector<juce::String> linesOf (const RecommendationCard& card)
     return { card.lines.begin(), card.lines.end() };
 }
 
+// The integrity row as it reads: black stars for the rating, white ones to five.
+const auto threeStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86\xe2\x98\x86");
+const auto fourStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86");
+const auto fiveStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85");
+
 const juce::String noOneTempo { "No single-tempo clean ending found within tolerance." };
 const juce::String noTail { "No musically valid tail bar found within tolerance." };
 const juce::String noTransition { "Selected split falls outside Tempo Tolerance." };
@@ -34,7 +38,7 @@ void expectUnavailable (const RecommendationCard& card, const juce::String& name
     EXPECT_EQ (card.optionIndex, -1);
     EXPECT_FALSE (card.isSelectable);
     EXPECT_FALSE (card.isSelected);
-    EXPECT_EQ (card.musicalIntegrity, formatStarRating (3));
+    EXPECT_EQ (card.musicalIntegrity, threeStars);
     EXPECT_EQ (card.notes, "Recommendation unavailable for this duration and tolerance.");
 }
 
@@ -84,7 +88,7 @@ TEST (CueOptimiser, TenSecondsAt120)
 
     const auto& one = r.cards[0];
     EXPECT_EQ (one.label, "5 Bars");
-    EXPECT_EQ (one.musicalIntegrity, formatStarRating (5));
+    EXPECT_EQ (one.musicalIntegrity, fiveStars);
     EXPECT_EQ (one.notes, "The simplest possible one-tempo tempo map for the selected cue.");
     EXPECT_EQ (linesOf (one), (std::vector<juce::String> { "120.000 BPM, 4/4", "Tempo shift: +0.000 BPM",
                                                            "Result: Ends precisely on a complete barline." }));
@@ -96,7 +100,7 @@ TEST (CueOptimiser, TenSecondsAt120)
 
     const auto& transition = r.cards[2];
     EXPECT_EQ (transition.label, "3 / 2 bars");
-    EXPECT_EQ (transition.musicalIntegrity, formatStarRating (4));
+    EXPECT_EQ (transition.musicalIntegrity, fourStars);
     EXPECT_EQ (transition.notes, "Choose where the cue changes from tempo-loyal writing to the engineered tempo region.");
     EXPECT_EQ (linesOf (transition), (std::vector<juce::String> {
                                          "Direction: Original Tempo -> Engineered Tempo",
@@ -143,7 +147,7 @@ TEST (CueOptimiser, ElevenSecondsAt120HasOnlyTheTailBar)
 
     const auto& tail = r.cards[1];
     EXPECT_EQ (tail.label, "Original tempo plus final tail bar");
-    EXPECT_EQ (tail.musicalIntegrity, formatStarRating (5));
+    EXPECT_EQ (tail.musicalIntegrity, fiveStars);
     EXPECT_EQ (tail.notes, "Main cue at original tempo, followed by one adjusted tail bar.");
     // The tail of 1 s holds two quarter notes; the meter's own note value has no penalty.
     EXPECT_EQ (linesOf (tail), (std::vector<juce::String> {
@@ -170,22 +174,22 @@ TEST (CueOptimiser, TailBarNoteValues)
         SegmentData segment;
         const char* tailLine; // empty when no tail is offered
         const char* shift;
-        int stars;
+        juce::String stars;
     };
 
     const Case cases[] {
         // Only a sixteenth-note tail fits the window here; the other note value costs a point but still wins.
         { "penalised note value", buildSegment ({ CalcMode::cueOptimiser, 11.1, 120.0 }),
-          "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", 4 },
+          "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", fourStars },
         { "6/8 eighth notes", buildSegment ({ CalcMode::cueOptimiser, 7.0, 120.0, 6, 8 }),
-          "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", 5 },
-        { "denominator 32 has no candidates", buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0, 4, 32 }), "", "", 0 },
+          "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", fiveStars },
+        { "denominator 32 has no candidates", buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0, 4, 32 }), "", "", {} },
         // A sixteenth at 16,000 BPM (0.9375 ms) would fit the window, but a tail this short is no bar.
         { "tail within a millisecond is no tail",
-          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 0.0759375, .tempo = 16000.0, .toleranceBpm = 15.0 }), "", "", 0 },
-        { "tempo 0", buildSegment ({ CalcMode::cueOptimiser, 11.0, 0.0 }), "", "", 0 },
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 0.0759375, .tempo = 16000.0, .toleranceBpm = 15.0 }), "", "", {} },
+        { "tempo 0", buildSegment ({ CalcMode::cueOptimiser, 11.0, 0.0 }), "", "", {} },
         { "no whole main bar",
-          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0, .tempo = 120.0, .toleranceBpm = 15.0 }), "", "", 0 },
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0, .tempo = 120.0, .toleranceBpm = 15.0 }), "", "", {} },
     };
 
     for (const auto& c : cases)
@@ -202,7 +206,7 @@ TEST (CueOptimiser, TailBarNoteValues)
 
         EXPECT_EQ (r.cards[1].lines[1], c.tailLine);
         EXPECT_EQ (r.cards[1].lines[3], c.shift);
-        EXPECT_EQ (r.cards[1].musicalIntegrity, formatStarRating (c.stars));
+        EXPECT_EQ (r.cards[1].musicalIntegrity, c.stars);
     }
 }
 
@@ -215,7 +219,7 @@ TEST (CueOptimiser, TransitionPointNormalAndReversed)
     // One tempo: 5 bars at 120.603 BPM, more than a quarter BPM away.
     EXPECT_EQ (r.cards[0].lines[0], "120.603 BPM, 4/4");
     EXPECT_EQ (r.cards[0].lines[1], "Tempo shift: +0.603 BPM");
-    EXPECT_EQ (r.cards[0].musicalIntegrity, formatStarRating (4));
+    EXPECT_EQ (r.cards[0].musicalIntegrity, fourStars);
 
     EXPECT_EQ (r.cards[2].label, "3 / 2 bars");
     EXPECT_EQ (linesOf (r.cards[2]), (std::vector<juce::String> {

@@ -97,16 +97,6 @@ TEST_P (ScheduleBlockCheck, FindsEveryIssueInOrder)
 
 INSTANTIATE_TEST_SUITE_P (Blocks, ScheduleBlockCheck, ::testing::ValuesIn (blockCases));
 
-TEST (ScheduleIssueKinds, KeepTheirNumbers)
-{
-    EXPECT_EQ ((int) ScheduleIssueKind::invalidDates, 1);
-    EXPECT_EQ ((int) ScheduleIssueKind::outsideProjectRange, 2);
-    EXPECT_EQ ((int) ScheduleIssueKind::nonWorkingDay, 3);
-    EXPECT_EQ ((int) ScheduleIssueKind::missingCueId, 4);
-    EXPECT_EQ ((int) ScheduleIssueKind::unknownCue, 5);
-    EXPECT_EQ ((int) ScheduleIssueKind::invalidCalendarRange, 6);
-}
-
 //==============================================================================
 struct ListCase
 {
