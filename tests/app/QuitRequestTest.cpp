@@ -28,6 +28,8 @@ protected:
         settings.emplace (root.getChildFile ("Vellumar.settings"));
         main = std::make_unique<MainComponent> (services);
         main->getProjectModel().resetToNewProject (buildStressTestProject());
+        // Saving commits the screen's PROJECT INFO, which must show this project.
+        main->getProjectScreen().refreshFromModel();
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
+#include "support/PlatformSupport.h"
 #include "support/ResultCodes.h"
 #include "support/ToolRun.h"
 
@@ -9,7 +10,6 @@
 
 #include <map>
 #include <regex>
-#include <unistd.h>
 
 namespace vellumar
 {
@@ -179,6 +179,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     const auto target = folder.getChildFile ("sheet.xlsx");
     ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (project, details, target)), ResultCode::ok);
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto workbook = readWithOpenpyxl (target);
     ASSERT_TRUE (workbook.isObject());
     EXPECT_EQ (namesOf (workbook["sheetNames"]), juce::StringArray ("Cue Sheet", "Cue Sheet Guide"));
@@ -264,6 +265,7 @@ TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
 {
     const auto empty = folder.getChildFile ("empty.xlsx");
     ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (0), {}, empty)), ResultCode::ok);
+    VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto read = readWithOpenpyxl (empty);
     ASSERT_TRUE (read.isObject());
     EXPECT_EQ (read["sheets"]["Cue Sheet"]["maxRow"].toString(), "7");
@@ -304,9 +306,10 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
 
     std::vector<juce::File> targets { blocker.getChildFile ("sheet.xlsx"), blocker.getChildFile ("a/b.xlsx"), existing };
 
-    // The superuser writes into read-only folders anyway.
+    // The superuser writes into read-only folders anyway, and on Windows a
+    // read-only folder takes new files.
     const auto locked = folder.getChildFile ("locked");
-    if (geteuid() != 0)
+    if (test::canMakeFoldersUnwritable())
     {
         ASSERT_TRUE (locked.createDirectory().wasOk());
         ASSERT_TRUE (locked.setReadOnly (true));

@@ -88,6 +88,7 @@ TEST_F (MainWindowFocusTest, ShortcutsWorkRightAfterStartUpAndAgainAfterPreferen
     // Ctrl+S reaches the main component: it saves the project to its file
     // and shows the toast.
     ASSERT_TRUE (main->getProjectModel().resetToNewProject (buildStressTestProject()).isOk());
+    main->getProjectScreen().refreshFromModel(); // a save commits the screen's PROJECT INFO first
     const auto file = root.getChildFile ("Focus.vellumar");
     ASSERT_TRUE (main->getProjectModel().saveProjectToFile (file).isOk());
     ASSERT_TRUE (file.deleteFile());

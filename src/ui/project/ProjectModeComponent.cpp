@@ -11,8 +11,10 @@
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "ui/ReplaceFileQuestion.h"
 #include "ui/project/CompletionBar.h"
 #include "ui/project/ProjectControlStyle.h"
+#include "ui/project/ProjectExports.h"
 #include "ui/project/ProjectScreenDefaults.h"
 #include "ui/project/ProjectScreenLayout.h"
 #include "ui/project/ProjectScreenText.h"
@@ -59,17 +61,17 @@ void showOperationError (UiServices& services, const juce::String& title, const 
 
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder)
 {
-    auto name = projectName.trim();
-    if (name.isEmpty())
-        name = "timeline_project";
-
     // A name is not a path: separators and other characters no file name may
-    // hold are dropped, so the proposal stays in the folder.
-    name = juce::File::createLegalFileName (name);
-    if (name.isEmpty())
-        name = "timeline_project";
+    // hold are dropped, and what stands before the extension must not be
+    // empty, "." or "..", so the proposal stays in the folder.
+    auto stem = juce::File::createLegalFileName (projectName.trim());
+    if (stem.containsChar ('.'))
+        stem = stem.upToLastOccurrenceOf (".", false, false);
 
-    return folder.getChildFile (name).withFileExtension (projectFileExtension);
+    if (stem.trim().isEmpty() || stem.containsOnly ("."))
+        stem = "timeline_project";
+
+    return folder.getChildFile (stem + projectFileExtension);
 }
 
 juce::File withProjectExtension (const juce::File& chosen)
@@ -125,7 +127,7 @@ ProjectModeComponent::~ProjectModeComponent()
         editor->setLookAndFeel (nullptr);
     }
 
-    for (auto* box : { &fpsCombo, &difficultyCombo, &statusCombo, &exportFormatCombo, &zoomCombo })
+    for (auto* box : { &fpsCombo, &difficultyCombo, &statusCombo, &exportFormatCombo, &zoomCombo, &scheduleBlockCombo })
     {
         box->onChange = nullptr;
         box->setLookAndFeel (nullptr);
@@ -250,6 +252,7 @@ void ProjectModeComponent::setupChildren()
     cueOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::cueOrder); };
     scheduleOrderButton.onClick = [screen = this] { screen->setTimelineRowOrder (CalendarRowOrder::scheduleOrder); };
     zoomCombo.onChange = [screen = this] { screen->applyTimelineZoom(); };
+    newShellCueButton.onClick = [this] { showNewCueDialog(); };
 
     styleFieldCaption (cueNameCaption, "CUE NAME");
     styleFieldCaption (identityLabel, "IDENTITY");
@@ -314,6 +317,24 @@ void ProjectModeComponent::setupChildren()
     addAndMakeVisible (difficultyCombo);
     addAndMakeVisible (statusCombo);
 
+    // Leaving a field after Return commits again, and finds nothing to change.
+    for (auto* editor : { &cueNameEditor, &cueNumberEditor, &reelEditor })
+    {
+        editor->onReturnKey = [this, editor] {
+            commitCueDetails();
+            editor->giveAwayKeyboardFocus();
+        };
+        editor->onFocusLost = [this] { commitCueDetails(); };
+    }
+
+    notesEditor.onFocusLost = [this] { commitCueDetails(); };
+    difficultyCombo.onChange = [this] { commitCueDetails(); };
+    statusCombo.onChange = [this] { commitCueDetails(); };
+    scheduleBlockCombo.onChange = [this] { selectScheduleBlock(); };
+    assignScheduleButton.onClick = [this] { assignSchedule(); };
+    removeScheduleButton.onClick = [this] { removeSchedule(); };
+    workingDaysButton.onClick = [this] { showWorkingDaysMenu(); };
+
     wireFileButtons();
 }
 
@@ -331,6 +352,12 @@ void ProjectModeComponent::wireFileButtons()
     }
 
     fpsCombo.onChange = [this] { commitProjectInfo(); };
+
+    newProjectButton.onClick = [this] { newProjectWithPrompt(); };
+    openButton.onClick = [this] { openProjectWithPrompt(); };
+    saveButton.onClick = [this] { saveProject ({}); };
+    saveAsButton.onClick = [this] { saveProjectAs ({}); };
+    exportFormatCombo.onChange = [this] { startExport(); };
 }
 
 void ProjectModeComponent::setupProjectInfoEditors()
@@ -601,6 +628,11 @@ void ProjectModeComponent::handleUnsavedChangesResult (int result,
 
 void ProjectModeComponent::saveProject (std::function<void()> onSaved)
 {
+    if (! commitProjectInfo())
+        return;
+
+    commitTypedCueDetails();
+
     if (! model.hasProjectFile())
     {
         saveProjectAs (std::move (onSaved));
@@ -620,10 +652,13 @@ void ProjectModeComponent::saveProject (std::function<void()> onSaved)
 
 void ProjectModeComponent::saveProjectAs (std::function<void()> onSaved)
 {
-    const auto defaultFile = model.hasProjectFile()
-                                 ? model.getProjectFile()
-                                 : defaultSaveAsFile (toJuceString (model.data.info.projectName),
-                                                      services.getDocumentsFolder());
+    if (! commitProjectInfo())
+        return;
+
+    commitTypedCueDetails();
+
+    const auto defaultFile = model.hasProjectFile() ? model.getProjectFile()
+                                                    : defaultSaveAsFile (projectNameEditor.getText(), services.getDocumentsFolder());
 
     UiServices::FileChooserRequest request;
     request.title = "Save Vellumar Project";
@@ -647,7 +682,19 @@ void ProjectModeComponent::completeSaveAs (const juce::File& chosen, std::functi
     if (chosen == juce::File())
         return;
 
-    auto saved = model.saveProjectToFile (withProjectExtension (chosen));
+    // The dialog asked about the name it gave; the extension may change it.
+    const auto target = withProjectExtension (chosen);
+
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    writeAfterAskingToReplace (services, "Save Project", chosen, target, [safeThis, target, onSaved = std::move (onSaved)] {
+        if (safeThis != nullptr)
+            safeThis->saveProjectTo (target, onSaved);
+    });
+}
+
+void ProjectModeComponent::saveProjectTo (const juce::File& file, const std::function<void()>& onSaved)
+{
+    auto saved = model.saveProjectToFile (file);
 
     if (! saved.isOk())
     {
@@ -667,6 +714,206 @@ void ProjectModeComponent::projectWasSaved (const std::function<void()>& onSaved
 
     if (onSaved)
         onSaved();
+}
+
+void ProjectModeComponent::newProjectWithPrompt()
+{
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    confirmUnsavedChanges (
+        [safeThis] {
+            if (safeThis != nullptr)
+                safeThis->createNewProject();
+        },
+        "Save before creating a new project or opening another project?",
+        nullptr);
+}
+
+void ProjectModeComponent::openProjectWithPrompt()
+{
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    confirmUnsavedChanges (
+        [safeThis] {
+            if (safeThis != nullptr)
+                safeThis->chooseProjectToOpen();
+        },
+        "Save before creating a new project or opening another project?",
+        nullptr);
+}
+
+void ProjectModeComponent::createNewProject()
+{
+    const auto reset = model.resetToNewProject (makeDefaultProject());
+
+    if (! reset.isOk())
+    {
+        showOperationError (services, "New Project", reset);
+        return;
+    }
+
+    selectedCueIndex = -1;
+    calendar.clearDaySelection();
+    refreshFromModel();
+}
+
+void ProjectModeComponent::chooseProjectToOpen()
+{
+    UiServices::FileChooserRequest request;
+    request.title = "Open Vellumar Project";
+    request.initialFile = services.getDocumentsFolder();
+    request.patterns = "*.vellumar";
+    request.mode = UiServices::FileChooserRequest::Mode::open;
+
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    openChooser = services.launchFileChooser (request, [safeThis] (const juce::File& chosen) {
+        if (safeThis == nullptr)
+            return;
+
+        safeThis->openChooser.reset();
+        safeThis->completeOpen (chosen);
+    });
+}
+
+void ProjectModeComponent::completeOpen (const juce::File& chosen)
+{
+    if (chosen == juce::File())
+        return;
+
+    const auto opened = model.openProjectFile (chosen);
+
+    if (! opened.isOk())
+    {
+        showOperationError (services, "Open Project", opened);
+        return;
+    }
+
+    selectedCueIndex = model.data.cues.empty() ? -1 : 0;
+    calendar.clearDaySelection();
+    refreshFromModel();
+}
+
+void ProjectModeComponent::startExport()
+{
+    if (isUpdatingControls)
+        return;
+
+    const auto id = exportFormatCombo.getSelectedId();
+
+    if (id == projectReportExport().itemId)
+        showProjectReportDetailsDialog();
+    else if (id == projectCueListExport().itemId)
+        chooseCueListFile();
+    else if (id == cueSheetExport().itemId)
+        showCueSheetDetailsDialog();
+}
+
+void ProjectModeComponent::showProjectReportDetailsDialog()
+{
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    services.showForm (projectReportDetailsForm(), [safeThis] (const UiServices::FormAnswer& answer) {
+        if (safeThis != nullptr)
+            safeThis->handleProjectReportDetails (answer);
+    });
+}
+
+void ProjectModeComponent::showCueSheetDetailsDialog()
+{
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    services.showForm (cueSheetDetailsForm(), [safeThis] (const UiServices::FormAnswer& answer) {
+        if (safeThis != nullptr)
+            safeThis->handleCueSheetDetails (answer);
+    });
+}
+
+void ProjectModeComponent::handleProjectReportDetails (const UiServices::FormAnswer& answer)
+{
+    if (answer.result != 1)
+    {
+        resetExportChoice();
+        return;
+    }
+
+    chooseProjectReportFile (readProjectReportDetails (answer));
+}
+
+void ProjectModeComponent::handleCueSheetDetails (const UiServices::FormAnswer& answer)
+{
+    if (answer.result != 1)
+    {
+        resetExportChoice();
+        return;
+    }
+
+    chooseCueSheetFile (readCueSheetDetails (answer));
+}
+
+void ProjectModeComponent::chooseProjectReportFile (ExportDetails details)
+{
+    chooseExportFile (projectReportExport(), std::move (details));
+}
+
+void ProjectModeComponent::chooseCueListFile()
+{
+    chooseExportFile (projectCueListExport(), {});
+}
+
+void ProjectModeComponent::chooseCueSheetFile (ExportDetails details)
+{
+    chooseExportFile (cueSheetExport(), std::move (details));
+}
+
+void ProjectModeComponent::chooseExportFile (const ProjectExport& document, ExportDetails details)
+{
+    const auto name = makeExportFileName (juce::String::fromUTF8 (model.data.info.projectName.c_str()), document.fileNameSuffix);
+
+    UiServices::FileChooserRequest request;
+    request.title = document.chooserTitle;
+    request.initialFile = services.getDocumentsFolder().getChildFile (name);
+    request.patterns = document.pattern;
+    request.mode = UiServices::FileChooserRequest::Mode::save;
+    request.warnAboutOverwriting = true;
+
+    // The documents are statics, so the reference outlives every callback.
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    exportChooser = services.launchFileChooser (request, [safeThis, &document, details = std::move (details)] (const juce::File& chosen) {
+        if (safeThis != nullptr)
+            safeThis->writeExportTo (document, chosen, details);
+    });
+}
+
+void ProjectModeComponent::writeExportTo (const ProjectExport& document, const juce::File& chosen, const ExportDetails& details)
+{
+    exportChooser.reset();
+    resetExportChoice();
+
+    if (chosen == juce::File())
+        return;
+
+    // The dialog asked about the name it gave; the extension may change it.
+    const auto target = withExportExtension (chosen, document.extension);
+
+    juce::Component::SafePointer<ProjectModeComponent> safeThis (this);
+    writeAfterAskingToReplace (services, document.boxTitle, chosen, target, [safeThis, &document, target, details] {
+        if (safeThis != nullptr)
+            safeThis->writeExportFile (document, target, details);
+    });
+}
+
+void ProjectModeComponent::writeExportFile (const ProjectExport& document, const juce::File& file, const ExportDetails& details)
+{
+    const auto written = document.write (model.data, details, file);
+
+    if (! written.isOk())
+    {
+        showOperationError (services, document.boxTitle, written);
+        return;
+    }
+
+    services.showMessageBox ({ juce::MessageBoxIconType::InfoIcon, document.boxTitle, document.successMessage });
+}
+
+void ProjectModeComponent::resetExportChoice()
+{
+    exportFormatCombo.setSelectedId (0, juce::dontSendNotification);
 }
 
 void ProjectModeComponent::loadProjectInfo (FocusedEditor focusedEditor)
@@ -811,15 +1058,8 @@ void ProjectModeComponent::refreshFromModel()
     calendar.refreshCalendar();
 
     selectCueListRow (selectedCueIndex);
-    refreshCueDetails();
+    refreshCueDetails (FocusedEditor::keep);
     repaint();
-}
-
-void ProjectModeComponent::refreshCueDetails()
-{
-    // The CUE DETAILS panel follows the selected cue; its fields are not
-    // filled from the model yet, only the DRAG TO DAW button.
-    updateDragButtonState();
 }
 
 int ProjectModeComponent::findCueIndex (const CueId& cueId) const
@@ -855,6 +1095,8 @@ void ProjectModeComponent::handleTimelineRangeText (const juce::String& text)
 
 void ProjectModeComponent::handleTimelineCueClicked (const CueId& cueId, int blockIndex)
 {
+    commitTypedCueDetails();
+
     selectedCueIndex = findCueIndex (cueId);
     selectedBlockIndex = std::max (0, blockIndex);
     selectCueListRow (selectedCueIndex);

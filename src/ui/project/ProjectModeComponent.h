@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/OperationResult.h"
+#include "export/ExportDetails.h"
 #include "project/ProjectModel.h"
 #include "ui/UiServices.h"
 #include "ui/calendar/CalendarScheduleComponent.h"
@@ -12,9 +13,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vellumar
 {
+struct ProjectExport;
+
 // The Project screen: the cue timeline with its own header rows on top, and
 // below it four panels side by side: PROJECT INFO, CUE DETAILS, PROJECT
 // SUMMARY and EXPORT. It works on the project model that the main component
@@ -63,8 +68,12 @@ public:
     // onSaved runs only after a successful save.
     void saveProject (std::function<void()> onSaved);
 
+    // Both commit PROJECT INFO first and stop when it is refused (or waits
+    // for the user).
+    //
     // Asks for a file (the project's own, else one named after the project in
-    // the documents folder) and saves there; onSaved as above.
+    // the documents folder) and saves there, asking first when the project
+    // extension it adds names a file that exists; onSaved as above.
     void saveProjectAs (std::function<void()> onSaved);
 
     // Shows the model's current state.
@@ -127,7 +136,46 @@ private:
     bool commitProjectInfo();
     void handleProjectRangeConfirmation (int result, const ProjectInfo& info);
 
-    void refreshCueDetails();
+    // CUE DETAILS and the schedule fields from the selected cue. A refresh
+    // that keeps the focused editor keeps it only while the fields still show
+    // the same cue: text typed for one cue never stays under another.
+    void refreshCueDetails (FocusedEditor focusedEditor = FocusedEditor::overwrite);
+
+    // The whole panel into the selected cue as one "Edit Cue" step; a
+    // refusal is shown and puts the stored values back.
+    void commitCueDetails();
+
+    // What was typed into the panel and not committed yet goes to the cue it
+    // was typed for: before another cue is selected, since the commit that
+    // focus loss posts arrives only after the new cue has filled the fields,
+    // too late to save the typing; and before a save.
+    void commitTypedCueDetails();
+
+    // The panel's text fields hold something other than the selected cue's values.
+    bool cueDetailsEdited() const;
+
+    // The cue's blocks as SCHEDULE BLOCK numbers them: valid dates, sorted.
+    std::vector<const ScheduleAssignment*> getCueBlocks (const Cue& cue) const;
+
+    // "+ New Shell Cue": the "New Cue" form, its answer, and the cue it makes.
+    void showNewCueDialog();
+    void handleNewCueResult (const UiServices::FormAnswer& answer);
+    void createShellCue (const juce::String& name, int reel, const juce::String& number, const juce::String& durationText);
+
+    // SCHEDULE BLOCK, "Assign Schedule" and "Remove Schedule".
+    void selectScheduleBlock();
+    void assignSchedule();
+    OperationResult applyScheduleBlock (const Cue& cue, const CalendarDate& start, const CalendarDate& end);
+    void removeSchedule();
+
+    // "Working Days v": its menu and the three commands, each one
+    // "Update Working Days" step.
+    void showWorkingDaysMenu();
+    void handleWorkingDaysMenuResult (int itemId);
+    void toggleSelectedDays();
+    void toggleWeekends();
+    void clearNonWorkingDays();
+    void storeWorkingDays (const ScheduleCalendar& changed, const juce::String& title);
 
     // The timeline's reports, and the timeline header's row order and zoom.
     void handleTimelineRangeText (const juce::String& text);
@@ -150,7 +198,32 @@ private:
 
     void handleUnsavedChangesResult (int result, std::function<void()> continuation, std::shared_ptr<PendingPrompt> pending);
     void completeSaveAs (const juce::File& chosen, std::function<void()> onSaved);
+    void saveProjectTo (const juce::File& file, const std::function<void()>& onSaved);
     void projectWasSaved (const std::function<void()>& onSaved);
+
+    // New Project and Open, each behind the unsaved-changes question.
+    void newProjectWithPrompt();
+    void openProjectWithPrompt();
+    void createNewProject();
+    void chooseProjectToOpen();
+    void completeOpen (const juce::File& chosen);
+
+    // The export box: a details form for the report and the cue sheet, then
+    // a save chooser, then the document's writer and a box saying how it went.
+    void startExport();
+    void showProjectReportDetailsDialog();
+    void showCueSheetDetailsDialog();
+    void handleProjectReportDetails (const UiServices::FormAnswer& answer);
+    void handleCueSheetDetails (const UiServices::FormAnswer& answer);
+    void chooseProjectReportFile (ExportDetails details);
+    void chooseCueListFile();
+    void chooseCueSheetFile (ExportDetails details);
+    void chooseExportFile (const ProjectExport& document, ExportDetails details);
+    void writeExportTo (const ProjectExport& document, const juce::File& chosen, const ExportDetails& details);
+    void writeExportFile (const ProjectExport& document, const juce::File& file, const ExportDetails& details);
+
+    // Back to "Select Output", so that the same document can be picked again.
+    void resetExportChoice();
 
     ProjectModel& model;
     UiServices& services;
@@ -208,6 +281,9 @@ private:
     // An unsaved-changes question (or the save it started) is open.
     bool promptPending = false;
 
+    // The id of the cue whose values CUE DETAILS was last filled with.
+    std::string cueShownInDetails;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProjectModeComponent)
 };
 
@@ -222,8 +298,9 @@ juce::String describeOperationError (const OperationResult& result);
 void showOperationError (UiServices& services, const juce::String& title, const OperationResult& result);
 
 // Save As's proposal for a project that has no file yet: the trimmed project
-// name ("timeline_project" when blank) with the project extension in place of
-// any extension it has, in the given folder.
+// name with the project extension in place of any extension it has (the text
+// after its last dot), in the given folder and never outside it: a name left
+// empty or made of dots only becomes "timeline_project".
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder);
 
 // The chosen file with the project extension, added or put in place of

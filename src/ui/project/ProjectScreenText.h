@@ -6,6 +6,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
+
 namespace vellumar
 {
 // The small texts of the Project screen and what its fields read back.
@@ -26,4 +28,10 @@ FpsSetting fpsSettingForLabel (const juce::String& label);
 // to the first other character ("3a" is 3); no digits, or a number beyond the
 // integer range, give 0, which no project accepts as a count.
 int parseReelCount (const juce::String& text);
+
+// The reel that CUE DETAILS' REEL field gives the cue: a blank field keeps
+// the current reel; otherwise the leading integer (a sign, then the digits up
+// to the first other character; none read 0, a number past the integer range
+// reads as the nearest end of it), at least 1: "abc" and "-3" give 1, "4b" 4.
+std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel);
 } // namespace vellumar

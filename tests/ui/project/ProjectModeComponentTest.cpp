@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P (Answers,
 TEST_F (ProjectModeComponentTest, SaveWithoutAFileGoesThroughSaveAsFirst)
 {
     model.data.info.projectName = "Score 2.1";
+    screen->refreshFromModel();
     makeUnsavedChanges();
     ask();
     services.answerQuestion (1);
@@ -329,7 +330,14 @@ TEST_F (ProjectModeComponentTest, ChildrenTakeTheirPlacesAndStyles)
     EXPECT_EQ (findChild<juce::ComboBox> (s, "In Progress")->getBounds(), l.status.field);
     EXPECT_EQ (findChild<juce::Label> (s, "AVG OUTPUT / DAY")->getBounds(), l.averagePerDay.caption);
     EXPECT_EQ (findChild<juce::Label> (s, "SCHEDULE END")->getBounds(), l.scheduleEnd.caption);
-    EXPECT_EQ (findChild<juce::Label> (s, "IDENTITY")->getBounds(), l.identityLabel);
+
+    // The identity display starts out as its caption and is empty while no cue is selected.
+    const juce::Label* identity = nullptr;
+    for (auto* child : s.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getBounds() == l.identityLabel)
+            identity = label;
+    ASSERT_NE (identity, nullptr);
+    EXPECT_EQ (identity->getText(), "");
 
     struct ButtonCase
     {
@@ -385,7 +393,8 @@ TEST_F (ProjectModeComponentTest, ChildrenTakeTheirPlacesAndStyles)
         if (auto* editor = dynamic_cast<juce::TextEditor*> (child))
         {
             shownEditors += editor->isVisible() ? 1 : 0;
-            readOnlyEditors += editor->isReadOnly() ? 1 : 0;
+            // A disabled editor (CUE DETAILS without a cue) also reads as read-only.
+            readOnlyEditors += editor->isReadOnly() && editor->isEnabled() ? 1 : 0;
             EXPECT_TRUE (editor->isVisible() != editor->getBounds().isEmpty());
         }
     EXPECT_EQ (shownEditors, 13);
@@ -514,11 +523,24 @@ TEST (ProjectOperationError, MessageAndFirstDetailUnlessRepeated)
 TEST (ProjectSaveAsFile, ProposalAndExtension)
 {
     const juce::File docs ("/home/user/Documents");
-    EXPECT_EQ (defaultSaveAsFile ("", docs), docs.getChildFile ("timeline_project.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("   ", docs), docs.getChildFile ("timeline_project.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("  Night Shift ", docs), docs.getChildFile ("Night Shift.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("Score 2.1", docs), docs.getChildFile ("Score 2.vellumar"));
-    EXPECT_EQ (defaultSaveAsFile ("../../etc/passwd", docs).getParentDirectory(), docs);
+    struct Case
+    {
+        const char* projectName;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        { "", "timeline_project.vellumar" },        { "   ", "timeline_project.vellumar" },
+        { "  Night Shift ", "Night Shift.vellumar" }, { "Score 2.1", "Score 2.vellumar" },
+        { "Score.VELLUMAR", "Score.vellumar" },      { "..", "timeline_project.vellumar" },
+        { ".", "timeline_project.vellumar" },        { ".hidden", "timeline_project.vellumar" },
+        { "../../etc/passwd", "timeline_project.vellumar" }, { "a/b\\c: d?", "abc d.vellumar" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto proposal = defaultSaveAsFile (c.projectName, docs);
+        EXPECT_EQ (proposal.getFullPathName(), docs.getChildFile (c.proposed).getFullPathName()) << c.projectName;
+        EXPECT_EQ (proposal.getParentDirectory(), docs) << c.projectName;
+    }
 
     EXPECT_EQ (withProjectExtension (docs.getChildFile ("Cue Ideas.txt")), docs.getChildFile ("Cue Ideas.vellumar"));
     EXPECT_EQ (withProjectExtension (docs.getChildFile ("Cue Ideas")), docs.getChildFile ("Cue Ideas.vellumar"));

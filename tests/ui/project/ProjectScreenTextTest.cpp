@@ -31,6 +31,27 @@ TEST (ProjectScreenText, ReelCountIsReadWithARangeCheck)
         EXPECT_EQ (parseReelCount (text), count) << '"' << text << '"';
 }
 
+TEST (ProjectScreenText, CueReelIsTheLeadingIntegerAtLeastOne)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {
+        { "", 6 },      // blank keeps the cue's reel
+        { "   ", 6 },
+        { "0", 1 },
+        { "abc", 1 },   // no digits read 0
+        { "-3", 1 },
+        { "4b", 4 },
+        { " +2 ", 2 },
+        { "12", 12 },
+        // Past the integer range: the nearest end of it, never a wrapped or thrown one.
+        { "12345678901234567890", 2147483647 },
+        { "2147483648", 2147483647 },
+        { "-12345678901234567890", 1 },
+    };
+
+    for (const auto& [text, reel] : cases)
+        EXPECT_EQ (cueReelFromText (text, 6), reel) << '"' << text << '"';
+}
+
 TEST (ProjectScreenText, FrameRateByLabelFallsBackTo24)
 {
     const auto dropFrame = fpsSettingForLabel ("29.97 DF");

@@ -45,7 +45,7 @@ TEST_F (ProjectTimelineWiringTest, ClicksOnTheTimelineSelectTheCueAndBlock)
         { "cue-b", 1, 1, 1 },   // the second block of the second cue
         { "cue-e", 0, 4, 0 },
         { "cue-c", -3, 2, 0 },  // a negative block index is stored as 0
-        { "cue-x", 2, -1, 2 },  // a cue that is not there
+        { "cue-x", 2, -1, 0 },  // a cue that is not there: no blocks, so the refill keeps 0
         { "", 0, -1, 0 },       // empty space
     };
 
