@@ -863,7 +863,7 @@ void ProjectModeComponent::chooseCueSheetFile (ExportDetails details)
 
 void ProjectModeComponent::chooseExportFile (const ProjectExport& document, ExportDetails details)
 {
-    const auto name = makeExportFileName (juce::String::fromUTF8 (model.data.info.projectName.c_str()), document.fileNameSuffix);
+    const auto name = makeExportFileName (toJuceString (model.data.info.projectName), document.fileNameSuffix);
 
     UiServices::FileChooserRequest request;
     request.title = document.chooserTitle;

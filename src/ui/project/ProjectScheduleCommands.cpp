@@ -2,6 +2,7 @@
 // "Remove Schedule" and the "Working Days v" menu.
 #include "ui/project/ProjectModeComponent.h"
 
+#include "common/Utf8Text.h"
 #include "project/DisplayDate.h"
 #include "project/ScheduleValidation.h"
 #include "ui/project/CueBlockList.h"
@@ -64,7 +65,7 @@ void ProjectModeComponent::assignSchedule()
         return;
     }
 
-    const juce::String message (juce::String::fromUTF8 (result.message.c_str()));
+    const juce::String message (toJuceString (result.message));
 
     if (message.contains ("outside the project date range"))
         services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, "Assign Schedule",
