@@ -1,5 +1,6 @@
 #include "project/ProjectModel.h"
 
+#include "common/Utf8Text.h"
 #include "project/CueUndoableActions.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace vellumar
 {
 namespace
 {
-bool isBlank (const std::string& text)
-{
-    return text.find_first_not_of (" \t\r\n") == std::string::npos;
-}
-
 OperationResult refuse (const char* message)
 {
     return { ResultCode::invalidData, message };
@@ -41,7 +37,7 @@ OperationResult ProjectModel::validateCueInput (const Cue& cue, bool existingIdA
     if (! cue.id.isValid())
         return refuse ("Cue ID is required.");
 
-    if (isBlank (cue.cueName))
+    if (isBlankText (cue.cueName))
         return refuse ("Cue name is required.");
 
     if (! std::isfinite (cue.durationSeconds) || cue.durationSeconds < 0.0)

@@ -18,5 +18,14 @@ TEST (Utf8Text, ReadsUtf8AndEndsAtTheFirstZeroByte)
     EXPECT_EQ (toJuceString (std::string ("cue\0hidden", 10)), "cue");
     EXPECT_TRUE (toJuceString ({}).isEmpty());
 }
+
+TEST (Utf8Text, BlankMeansOnlySpacesTabsAndLineBreaks)
+{
+    for (const char* blank : { "", " ", "\t\r\n ", "\n\n" })
+        EXPECT_TRUE (isBlankText (blank)) << '"' << blank << '"';
+
+    for (const char* text : { "a", "  x  ", "\t.\n", "\xc2\xa0" /* a no-break space is a character */ })
+        EXPECT_FALSE (isBlankText (text)) << '"' << text << '"';
+}
 } // namespace
 } // namespace vellumar
