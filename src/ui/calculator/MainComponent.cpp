@@ -10,6 +10,7 @@
 #include "common/Rounding.h"
 #include "platform/BrowserLauncher.h"
 #include "theme/CardPainter.h"
+#include "theme/EmbeddedFonts.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
@@ -40,20 +41,6 @@ const juce::Colour markedOutline { 0x8f3a8c6c };
 const juce::Colour plainFill { 0xd1141a1c };
 const juce::Colour plainOutline { 0x8f2a3533 };
 const juce::Colour plainText { 0xe6b3bfb7 };
-
-juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size)
-{
-    if (data == nullptr || size <= 0)
-        return nullptr;
-
-    auto typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
-
-    // A face that FreeType could not read comes back without a name.
-    if (typeface == nullptr || typeface->getName().isEmpty())
-        return nullptr;
-
-    return typeface;
-}
 
 float measureTextWidth (const juce::Font& font, const juce::String& text)
 {
@@ -127,8 +114,8 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     setOpaque (true);
     setWantsKeyboardFocus (true);
 
-    sansTypeface = makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
-    monoTypeface = makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
+    sansTypeface = theme::makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
+    monoTypeface = theme::makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
 
     if (sansTypeface != nullptr)
         lookAndFeel.setDefaultSansSerifTypeface (sansTypeface);
