@@ -310,10 +310,7 @@ void CalendarScheduleComponent::commitBlockDrag()
             showBlockAlert ("Schedule Block", result.message, "Schedule block could not be updated.");
         }
 
-        refreshCalendar();
-
-        if (onScheduleChanged)
-            onScheduleChanged();
+        refreshAfterScheduleChange();
 
         return;
     }
@@ -367,10 +364,7 @@ void CalendarScheduleComponent::applyMoveReplacingOverlaps (const BlockConflictP
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 void CalendarScheduleComponent::mergeTouchingBlocks (const BlockConflictPrompt& prompt, int result)
@@ -437,5 +431,13 @@ int CalendarScheduleComponent::findVisibleBlockIndex (const CueId& cueId, const 
 void CalendarScheduleComponent::showBlockAlert (const juce::String& title, const std::string& message, const juce::String& fallback)
 {
     services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, message.empty() ? fallback : toJuceString (message) });
+}
+
+void CalendarScheduleComponent::refreshAfterScheduleChange()
+{
+    refreshCalendar();
+
+    if (onScheduleChanged)
+        onScheduleChanged();
 }
 } // namespace vellumar

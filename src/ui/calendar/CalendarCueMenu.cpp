@@ -142,10 +142,7 @@ void CalendarScheduleComponent::duplicateCue (const CueId& cueId)
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 void CalendarScheduleComponent::deleteCue (const CueId& cueId)
@@ -163,10 +160,7 @@ void CalendarScheduleComponent::deleteCue (const CueId& cueId)
     if (onSelectionChanged)
         onSelectionChanged (CueId(), 0);
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 //==============================================================================
@@ -210,10 +204,7 @@ void CalendarScheduleComponent::addScheduleBlockFromDialog (const UiServices::Fo
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 OperationResult CalendarScheduleComponent::addScheduleBlock (const CueId& cueId, CalendarDate start, CalendarDate end)
@@ -257,9 +248,6 @@ void CalendarScheduleComponent::deleteBlock (const CueId& cueId, int blockIndex)
     }
 
     selectedBlockIndex = 0;
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 } // namespace vellumar
