@@ -4,26 +4,15 @@
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
 #include "calculator/Timecode.h"
+#include "common/LeadingInteger.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
-#include <limits>
 
 namespace vellumar
 {
 namespace
 {
-// The leading integer of a text as atoi reads it (white space, a sign, digits),
-// saturating at the 32-bit range where atoi's result would be undefined.
-std::int32_t leadingInteger (const juce::String& text) noexcept
-{
-    const long long value = std::strtoll (text.toRawUTF8(), nullptr, 10);
-    return static_cast<std::int32_t> (std::clamp<long long> (value,
-                                                             std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
-}
-
 // The fields a segment gets when it starts a new cue of its own.
 void makeNewCue (SegmentData& segment, std::int32_t id)
 {
@@ -50,7 +39,7 @@ void applyCueIdentity (SegmentData& segment, const juce::String& cueName, const 
     segment.hasReelNumber = reelText.isNotEmpty();
 
     if (segment.hasReelNumber)
-        segment.reelNumber = std::max<std::int32_t> (1, leadingInteger (reelText));
+        segment.reelNumber = std::max<std::int32_t> (1, readLeadingInteger (reelText));
 }
 
 AppState::AppState()

@@ -1,40 +1,9 @@
 #include "project/DisplayDate.h"
 
-#include <cstdint>
-#include <limits>
+#include "common/LeadingInteger.h"
 
 namespace vellumar
 {
-namespace
-{
-// A date piece read as C's atoi reads a number, but with a bound: a value
-// beyond an int gives 0, which no date accepts.
-std::int32_t readDatePiece (const juce::String& piece)
-{
-    auto p = piece.getCharPointer();
-
-    while (p.isWhitespace())
-        ++p;
-
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-
-    std::int64_t value = 0;
-    for (; p.isDigit(); ++p)
-    {
-        value = value * 10 + (*p - '0');
-        if (value > std::numeric_limits<std::int32_t>::max())
-            return 0;
-    }
-
-    return (std::int32_t) (negative ? -value : value);
-}
-} // namespace
-
 juce::String formatDisplayDate (const CalendarDate& date)
 {
     if (! isValidDate (date))
@@ -72,6 +41,6 @@ CalendarDate parseDayMonthYear (const juce::String& text)
     if (pieces.size() != 3)
         return {};
 
-    return { readDatePiece (pieces[2]), readDatePiece (pieces[1]), readDatePiece (pieces[0]) };
+    return { readLeadingInteger (pieces[2]), readLeadingInteger (pieces[1]), readLeadingInteger (pieces[0]) };
 }
 } // namespace vellumar

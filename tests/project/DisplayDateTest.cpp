@@ -70,8 +70,8 @@ TEST (DisplayDate, LenientReadingTakesThreePiecesEachWithABound)
         { "-3-2-2025", { 0, 0, 0 } },              // a leading dash makes four pieces
         { "", { 0, 0, 0 } },
         { "3-2-2147483647", { 2147483647, 2, 3 } },
-        { "3-2-2147483648", { 0, 2, 3 } },         // beyond an int: 0, so never a date
-        { "99999999999999999999-2-2025", { 2025, 2, 0 } },
+        { "3-2-2147483648", { 2147483647, 2, 3 } }, // beyond an int: its end, never a date
+        { "99999999999999999999-2-2025", { 2025, 2, 2147483647 } },
     };
 
     for (const auto& c : cases)

@@ -1,48 +1,15 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include "calculator/FrameRate.h"
-#include "common/Rounding.h"
+#include "common/LeadingInteger.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace vellumar
 {
-namespace
-{
-// Reads a number as C's atoi does: leading white space and a sign, then digits
-// up to the first other character; none give 0. A number past the integer
-// range gives the nearest end of it rather than wrapping.
-int readLikeAtoi (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-
-    while (juce::CharacterFunctions::isWhitespace (*p))
-        ++p;
-
-    bool negative = false;
-    if (*p == '+' || *p == '-')
-    {
-        negative = *p == '-';
-        ++p;
-    }
-
-    // Stops growing one past the range, which saturates to the same end.
-    constexpr std::int64_t beyond = (std::int64_t) std::numeric_limits<std::int32_t>::max() + 2;
-    std::int64_t value = 0;
-    while (juce::CharacterFunctions::isDigit (*p))
-    {
-        value = std::min (beyond, value * 10 + (std::int64_t) (*p - '0'));
-        ++p;
-    }
-
-    return saturateToInt32 (negative ? -value : value);
-}
-} // namespace
-
 juce::String statusLabel (int status)
 {
     return status == 1 ? "Completed" : "In Progress";
@@ -92,7 +59,7 @@ std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel
     if (trimmed.isEmpty())
         return currentReel;
 
-    return std::max (1, readLikeAtoi (trimmed));
+    return std::max (1, readLeadingInteger (trimmed));
 }
 
 } // namespace vellumar
