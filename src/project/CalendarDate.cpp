@@ -3,7 +3,6 @@
 #include "common/Rounding.h"
 
 #include <cstdio>
-#include <limits>
 
 namespace vellumar
 {

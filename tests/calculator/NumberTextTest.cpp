@@ -1,6 +1,9 @@
+#include "calculator/CalculatorFormulas.h"
 #include "calculator/NumberText.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vellumar
 {
@@ -60,6 +63,20 @@ TEST (NumberText, StarRatingIsFiveCharactersWithTheCountLimitedToOneToFive)
         SCOPED_TRACE (count);
         EXPECT_EQ (formatStarRating (count), juce::String::fromUTF8 (expected));
     }
+}
+
+TEST (NumberText, FixedDecimalsKeepEveryDigitOfTheWholePart)
+{
+    EXPECT_EQ (fixedText (120.0, 3), "120.000");
+    EXPECT_EQ (fixedText (12.3456, 3), "12.346");
+    EXPECT_EQ (fixedText (0.0625, 3), "0.062") << "an exact binary tie goes to even";
+    EXPECT_EQ (fixedText (-0.0, 3), "0.000");
+    EXPECT_EQ (fixedText (-3.0, 3), "-3.000");
+
+    // A value too long for a 48-character buffer keeps all its digits, so a
+    // field or result never shows a different number than the one stored.
+    EXPECT_EQ (fixedText (std::ldexp (1.0, 200), 3),
+               "1606938044258990275541962092341162602522202993782792835301376.000");
 }
 } // namespace
 } // namespace vellumar

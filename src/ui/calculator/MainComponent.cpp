@@ -4,6 +4,7 @@
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
+#include "calculator/CalculatorFormulas.h"
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
 #include "calculator/Timecode.h"
@@ -590,9 +591,9 @@ void MainComponent::refreshFromState()
 
         show (startTimecodeEditor, s.effectiveStartTimecode);
         show (endTimecodeEditor, s.effectiveEndTimecode);
-        show (durationEditor, formatThreeDecimals (s.durationSeconds));
+        show (durationEditor, fixedText (s.durationSeconds, 3));
         show (meterNumeratorEditor, juce::String (s.meterNumerator));
-        show (tempoEditor, formatThreeDecimals (s.tempo));
+        show (tempoEditor, fixedText (s.tempo, 3));
         show (barsEditor, juce::String (s.bars));
 
         toleranceSlider.setValue (toleranceSteps (s.cueOptimiserToleranceBpm), juce::dontSendNotification);
@@ -740,7 +741,7 @@ void MainComponent::commitDecimalEditor (CalculatorEditor& editor, const std::fu
     }
 
     appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, *value); });
-    editor.setText (formatThreeDecimals (*value), juce::dontSendNotification);
+    editor.setText (fixedText (*value, 3), juce::dontSendNotification);
 }
 
 void MainComponent::commitTimecodeEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, const juce::String&)>& setter)
