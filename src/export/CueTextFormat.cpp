@@ -20,6 +20,11 @@ juce::String formatCueIdentity (const Cue& cue)
          + " C" + (number.isEmpty() ? juce::String ("-") : number);
 }
 
+juce::String cueStatusText (CueStatus status)
+{
+    return status == CueStatus::completed ? "Completed" : "In Progress";
+}
+
 namespace
 {
 juce::String tempoText (double bpm)

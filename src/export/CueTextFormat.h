@@ -16,6 +16,9 @@ juce::String trimmedString (const std::string& text);
 // "R<reel> C<number>": the reel is at least 1, a blank number shows as "-".
 juce::String formatCueIdentity (const Cue& cue);
 
+// "Completed", or "In Progress" for any other status.
+juce::String cueStatusText (CueStatus status);
+
 // What the cue list and the cue sheet say about a cue's tempo map.
 struct MusicalStructureSummary
 {

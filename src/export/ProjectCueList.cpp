@@ -31,11 +31,6 @@ void appendLine (std::string& text, const char* line = "")
     text += '\n';
 }
 
-juce::String statusText (CueStatus status)
-{
-    return status == CueStatus::completed ? "Completed" : "In Progress";
-}
-
 juce::String difficultyText (CueDifficulty difficulty)
 {
     switch (difficulty)
@@ -152,7 +147,7 @@ void appendCueListBlock (std::string& text, const CueListEntry& entry)
     appendLine (text, rule.c_str());
     appendLine (text, "Cue Name: " + name);
     appendLabelLine (text, "Reel", juce::String (cue.reelNumber));
-    appendLabelLine (text, "Status", statusText (cue.status));
+    appendLabelLine (text, "Status", cueStatusText (cue.status));
     appendLabelLine (text, "Difficulty", difficultyText (cue.difficulty));
     appendLabelLine (text, "Segments/Hitpoints",
                      juce::String (cue.musicalStructure ? cue.musicalStructure->segments.size() : 0));

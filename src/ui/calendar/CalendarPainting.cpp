@@ -145,7 +145,7 @@ void CalendarScheduleComponent::paintCueLabels (juce::Graphics& g, int width, in
 
         g.setColour (statusColour);
         g.setFont (juce::Font (9.4f));
-        g.drawText (cue->isCompleted() ? "Completed" : "In Progress", nameX, t + 63, nameWidth, 13,
+        g.drawText (cueStatusText (cue->status), nameX, t + 63, nameWidth, 13,
                     juce::Justification::centredLeft, true);
     }
 }

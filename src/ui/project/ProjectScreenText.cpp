@@ -2,6 +2,7 @@
 
 #include "calculator/FrameRate.h"
 #include "common/LeadingInteger.h"
+#include "export/CueTextFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +13,7 @@ namespace vellumar
 {
 juce::String statusLabel (int status)
 {
-    return status == 1 ? "Completed" : "In Progress";
+    return cueStatusText (cueStatusFromInt (status));
 }
 
 CueStatus cueStatusFromInt (int status)
