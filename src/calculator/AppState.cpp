@@ -4,7 +4,6 @@
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
 #include "calculator/Timecode.h"
-#include "common/LeadingInteger.h"
 
 #include <algorithm>
 #include <iterator>

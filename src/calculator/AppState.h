@@ -20,8 +20,8 @@ namespace vellumar
 bool isExcludedFromTimeline (const SegmentData& segment) noexcept;
 
 // Sets the cue name and number; a non-empty reel text sets the reel number to
-// the leading integer of the text (as atoi reads it, but saturating instead
-// of wrapping), at least 1. An empty reel text keeps the reel number.
+// its leading integer (readLeadingInteger, which saturates instead of
+// wrapping), at least 1. An empty reel text keeps the reel number.
 void applyCueIdentity (SegmentData& segment, const juce::String& cueName, const juce::String& cueNumber,
                        const juce::String& reelText);
 

@@ -1,9 +1,12 @@
 #include "calculator/NumberText.h"
 
 #include "calculator/CalculatorFormulas.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vellumar
 {
@@ -40,5 +43,28 @@ juce::String formatStarRating (std::int32_t stars)
     const auto filled = std::clamp (stars, std::int32_t { 1 }, std::int32_t { 5 });
     return juce::String::repeatedString (juce::String::charToString (0x2605), filled)
          + juce::String::repeatedString (juce::String::charToString (0x2606), 5 - filled);
+}
+
+std::int32_t readLeadingInteger (const juce::String& text) noexcept
+{
+    auto p = text.getCharPointer();
+
+    while (p.isWhitespace())
+        ++p;
+
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+    {
+        negative = *p == '-';
+        ++p;
+    }
+
+    // Stops growing one past the range, which saturates to the same end.
+    constexpr std::int64_t beyond = (std::int64_t) std::numeric_limits<std::int32_t>::max() + 2;
+    std::int64_t value = 0;
+    for (; p.isDigit(); ++p)
+        value = std::min (beyond, value * 10 + (std::int64_t) (*p - '0'));
+
+    return saturateToInt32 (negative ? -value : value);
 }
 } // namespace vellumar

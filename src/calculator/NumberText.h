@@ -20,4 +20,10 @@ juce::String formatRoundedBpm (double bpm);
 
 // Black stars for the rating (limited to 1 to 5), white stars up to five.
 juce::String formatStarRating (std::int32_t stars);
+
+// The leading integer of a text as C's atoi reads it: white space, one sign,
+// then the digits up to the first other character; none read 0. A number past
+// the 32-bit range reads as the nearest end of it, where atoi's result would
+// be undefined. Every reel field reads its text through this.
+std::int32_t readLeadingInteger (const juce::String& text) noexcept;
 } // namespace vellumar

@@ -1,6 +1,6 @@
 #include "project/DisplayDate.h"
 
-#include "common/LeadingInteger.h"
+#include "calculator/NumberText.h"
 
 namespace vellumar
 {

@@ -78,5 +78,27 @@ TEST (NumberText, FixedDecimalsKeepEveryDigitOfTheWholePart)
     EXPECT_EQ (fixedText (std::ldexp (1.0, 200), 3),
                "1606938044258990275541962092341162602522202993782792835301376.000");
 }
+
+TEST (NumberText, LeadingIntegerReadsLikeAtoiButSaturates)
+{
+    const std::pair<const char*, std::int32_t> cases[] {
+        { "12", 12 },
+        { " \t+7x", 7 },
+        { "-3abc", -3 },
+        { "abc", 0 },
+        { "", 0 },
+        { "+-4", 0 },
+        { "- 4", 0 },
+        { "2147483647", 2147483647 },
+        { "-2147483648", -2147483647 - 1 },
+        // Past the range atoi is undefined; a wrapping read would give 1215752191 and 0.
+        { "99999999999", 2147483647 },
+        { "4294967296", 2147483647 },
+        { "-99999999999999999999999", -2147483647 - 1 },
+    };
+
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ (readLeadingInteger (text), value) << '"' << text << '"';
+}
 } // namespace
 } // namespace vellumar

@@ -108,6 +108,8 @@ MainComponent::MainComponent (UiServices& servicesToUse) : MainComponent (nullpt
 MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse)
     : ownedServices (std::move (servicesToOwn)),
       services (servicesToUse != nullptr ? *servicesToUse : *ownedServices),
+      // Send To Project is wired in later; until then its button does nothing.
+      segmentList (appState, services),
       projectScreen (projectModel, services),
       saveToast ([this] { return now(); })
 {
@@ -162,6 +164,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     };
 
     projectScreen.onProjectSaved = [this] { showSaveToast(); };
+    addAndMakeVisible (segmentList);
     addAndMakeVisible (projectScreen);
 
     buildBottomRowAndTapRow();
@@ -523,6 +526,7 @@ void MainComponent::updateControlVisibility()
     for (auto* c : std::initializer_list<juce::Component*> { &transitionCaption, &transitionValueLabel, &transitionSlider, &transitionReverseButton })
         c->setVisible (false);
 
+    segmentList.setVisible (shown.calculatorPanel);
     projectScreen.setVisible (shown.projectScreen);
 }
 
@@ -625,6 +629,7 @@ void MainComponent::refreshFromState()
         if (getWidth() > 0 && getHeight() > 0)
             resized();
 
+        segmentList.refreshSegmentListState();
         updateControlEnablement();
         updateHeader();
     }
@@ -1073,6 +1078,7 @@ void MainComponent::resized()
     guideCaption.setBounds (layout.guideCaption);
     guideModeTabButton.setBounds (layout.guideModeTabButton);
     guideWorkflowsTabButton.setBounds (layout.guideWorkflowsTabButton);
+    segmentList.setBounds (layout.segmentList);
     projectScreen.setBounds (layout.projectScreen);
     layoutInputPanel();
 

@@ -13,6 +13,7 @@
 #include "ui/calculator/CalculatorEditor.h"
 #include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
+#include "ui/calculator/SegmentListComponent.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -109,6 +110,7 @@ public:
     UiServices& getServices() noexcept { return services; }
     AppState& getAppState() noexcept { return appState; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
+    SegmentListComponent& getSegmentList() noexcept { return segmentList; }
     ProjectModeComponent& getProjectScreen() noexcept { return projectScreen; }
     GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
     SaveToastComponent& getSaveToast() noexcept { return saveToast; }
@@ -199,6 +201,7 @@ private:
     juce::TextButton guideModeTabButton { "Calculator" };
     juce::TextButton guideWorkflowsTabButton { "Workflows" };
     std::array<juce::Label, 5> stepLabels;
+    SegmentListComponent segmentList;
     ProjectModeComponent projectScreen;
     juce::Label inputModeCaption;
     juce::TextButton timecodeModeButton { "Timecode" };

@@ -2,50 +2,14 @@
 
 #include "ui/calendar/BlockTitle.h"
 
-#include <cmath>
-
 namespace vellumar
 {
-void ProjectDragToDawButton::mouseDown (const juce::MouseEvent& event)
-{
-    dragStarted = false;
-    juce::TextButton::mouseDown (event);
-}
-
-void ProjectDragToDawButton::mouseDrag (const juce::MouseEvent& event)
-{
-    juce::TextButton::mouseDrag (event);
-
-    if (dragStarted || ! isEnabled())
-        return;
-
-    // Rounded half away from zero, not to the even neighbour.
-    if (std::lround (event.mouseDownPosition.getDistanceFrom (event.position)) < 4)
-        return;
-
-    dragStarted = true;
-
-    if (onDragStart && ! onDragStart())
-        dragStarted = false;
-}
-
-void ProjectDragToDawButton::mouseUp (const juce::MouseEvent& event)
-{
-    juce::TextButton::mouseUp (event);
-    dragStarted = false;
-}
-
 DragToDawButtonState dragToDawButtonStateFor (const Cue* selectedCue)
 {
     if (selectedCue != nullptr && selectedCue->hasMusicalStructure())
-        return { true, 1.0f, "Drag tempo map into your DAW." };
+        return { true, 1.0f, dragToDawReadyTooltip() };
 
     return { false, 0.44f, "Select a solved cue with musical structure before dragging to DAW." };
-}
-
-juce::String dragToDawFailureTooltip()
-{
-    return "Could not create a MIDI tempo map for this cue.";
 }
 
 juce::String buildDragToDawHelpText()

@@ -1,10 +1,9 @@
 #include "ui/project/ProjectModeComponent.h"
 
-#include "app/Settings.h"
 #include "calculator/FrameRate.h"
 #include "common/DurationText.h"
 #include "common/Utf8Text.h"
-#include "export/MidiTempoMap.h"
+#include "export/CueTextFormat.h"
 #include "project/DisplayDate.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
@@ -12,6 +11,7 @@
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "ui/ReplaceFileQuestion.h"
+#include "ui/TempoMapDragFile.h"
 #include "ui/project/CompletionBar.h"
 #include "ui/project/ProjectControlStyle.h"
 #include "ui/project/ProjectExports.h"
@@ -443,23 +443,17 @@ bool ProjectModeComponent::startCueDrag()
         return false;
     }
 
-    return services.dragFilesToOtherApps (juce::StringArray (path), false);
+    return dragTempoMapFile (services, path);
 }
 
 juce::String ProjectModeComponent::createProjectCueDragFile()
 {
     const auto* cue = selectedCue();
 
-    if (cue == nullptr || ! cue->hasMusicalStructure() || ! validateMusicalStructureForMidi (*cue).isOk())
+    if (cue == nullptr || ! cue->hasMusicalStructure())
         return {};
 
-    const auto file = services.getTemporaryFolder().getChildFile ("Vellumar_ProjectCue_"
-                                                                  + juce::String (services.getCurrentTimeMillis()) + ".mid");
-
-    if (! exportMidiTempoMap (*cue, file, loadDragToDawPreferences()).isOk())
-        return {};
-
-    return file.existsAsFile() ? file.getFullPathName() : juce::String();
+    return writeTempoMapDragFile (services, *cue, "Vellumar_ProjectCue_");
 }
 
 void ProjectModeComponent::updateDragButtonState()

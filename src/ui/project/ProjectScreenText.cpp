@@ -1,7 +1,7 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include "calculator/FrameRate.h"
-#include "common/LeadingInteger.h"
+#include "calculator/NumberText.h"
 #include "export/CueTextFormat.h"
 
 #include <algorithm>
@@ -62,5 +62,4 @@ std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel
 
     return std::max (1, readLeadingInteger (trimmed));
 }
-
 } // namespace vellumar

@@ -1,4 +1,5 @@
 #include "ui/calculator/MainComponent.h"
+#include "ui/calculator/MainLayout.h"
 
 #include "app/Settings.h"
 #include "theme/Palette.h"
@@ -338,6 +339,52 @@ TEST_F (CalculatorPanelTest, TheProjectScreenHidesThePanelAndTheCalculatorBrings
     EXPECT_TRUE (shows (main->getTempoEditor()));
     EXPECT_TRUE (shows (main->getMidiInCaption()));
     EXPECT_FALSE (shows (main->getProjectScreen()));
+}
+
+TEST_F (CalculatorPanelTest, TheSegmentListFollowsTheSessionInItsColumn)
+{
+    auto& list = main->getSegmentList();
+    EXPECT_EQ (list.getBounds(), computeMainLayout (1400, 900).segmentList);
+    EXPECT_EQ (list.getBounds(), R (14, 120, 250, 759));
+    EXPECT_TRUE (shows (list));
+
+    // An edit in the panel reaches the cards and the total through the refresh.
+    typeAndReturn (main->getEndTimecodeEditor(), "00:00:12:12");
+    settle();
+    EXPECT_EQ (list.getTotalTimecodeLabel().getText(), "00:00:12:12");
+    EXPECT_EQ (list.getTotalSecondsLabel().getText(), "12.500 s");
+
+    list.getAddSegmentButton().triggerClick();
+    settle();
+    EXPECT_EQ (main->getAppState().getSegments().size(), 2u);
+    EXPECT_EQ (list.getListBox().getSelectedRow(), 1);
+    EXPECT_EQ (main->getEndTimecodeEditor().getText(), "00:00:12:12") << "the new segment starts where the last ended";
+
+    // A pick lights DRAG TO DAW; the next edit puts it out again.
+    edit ([] (SegmentData& s) {
+        s.mode = CalcMode::perfectFit;
+        s.isDurationMode = true;
+        s.durationSeconds = 11.0;
+    });
+    EXPECT_FALSE (list.getDragToDawButton().isEnabled());
+    main->selectPerfectFitOption (1);
+    settle();
+    EXPECT_TRUE (list.getDragToDawButton().isEnabled());
+    typeAndReturn (main->getBarsEditor(), "9");
+    settle();
+    EXPECT_FALSE (list.getDragToDawButton().isEnabled());
+
+    // Send To Project has no handler yet: the click does nothing.
+    list.getSendToProjectButton().triggerClick();
+    settle();
+    EXPECT_TRUE (services.calls.empty());
+
+    main->getProjectModeButton().triggerClick();
+    settle();
+    EXPECT_FALSE (shows (list));
+    main->getCalculatorModeButton().triggerClick();
+    settle();
+    EXPECT_TRUE (shows (list));
 }
 
 TEST_F (CalculatorPanelTest, HugeTempoTypedAndCommittedKeepsTheWindowResponsive)

@@ -175,13 +175,18 @@ TEST_F (ProjectDragToDawTest, FourRoundedPixelsStartOneDragPerPress)
                                                       "Vellumar_ProjectCue_1700000001000.mid" }));
     release();
 
-    // A drag the system did not start is tried again by the next movement.
+    // A drag the system did not start is tried again by the next movement,
+    // and each refused try takes its file away again.
     services.dragStarts = false;
+    services.currentTimeMillis += 1000;
     press ({ 10.0f, 10.0f });
     moveTo ({ 20.0f, 10.0f });
+    services.currentTimeMillis += 1;
     moveTo ({ 30.0f, 10.0f });
     release();
     EXPECT_EQ (services.count (Kind::fileDrag), 4);
+    EXPECT_EQ (temporaryFiles(), juce::StringArray ({ "Vellumar_ProjectCue_1700000000000.mid",
+                                                      "Vellumar_ProjectCue_1700000001000.mid" }));
 
     // A disabled button starts nothing.
     select (1);
