@@ -435,15 +435,7 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 //==============================================================================
 bool ProjectModeComponent::startCueDrag()
 {
-    const auto path = createProjectCueDragFile();
-
-    if (path.isEmpty())
-    {
-        dragToDawButton.setTooltip (dragToDawFailureTooltip());
-        return false;
-    }
-
-    return dragTempoMapFile (services, path);
+    return dragTempoMapFileFrom (dragToDawButton, services, createProjectCueDragFile());
 }
 
 juce::String ProjectModeComponent::createProjectCueDragFile()
