@@ -2,13 +2,15 @@
 # non-GUI modules that vellumar_core links, and the GUI and MIDI modules
 # that only the application and its component tests need.
 
-find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(FREETYPE2 REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+if(NOT WIN32)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(FREETYPE2 REQUIRED IMPORTED_TARGET freetype2)
+    pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+endif()
 
 set(VELLUMAR_JUCE_MODULES_DIR "${JUCE_MODULES_DIR}")
 if(NOT VELLUMAR_JUCE_MODULES_DIR)
@@ -43,10 +45,20 @@ endfunction()
 
 vellumar_add_juce_library(vellumar_juce_core
     MODULES juce_core juce_events juce_data_structures)
-target_link_libraries(vellumar_juce_core PUBLIC ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS} rt)
+target_link_libraries(vellumar_juce_core PUBLIC ZLIB::ZLIB Threads::Threads)
 
 vellumar_add_juce_library(vellumar_juce_gui
     MODULES juce_graphics juce_gui_basics juce_audio_basics juce_audio_devices
     AVAILABLE juce_core juce_events juce_data_structures)
-target_link_libraries(vellumar_juce_gui PUBLIC
-    vellumar_juce_core PNG::PNG JPEG::JPEG PkgConfig::FREETYPE2 PkgConfig::ALSA)
+target_link_libraries(vellumar_juce_gui PUBLIC vellumar_juce_core PNG::PNG JPEG::JPEG)
+
+if(WIN32)
+    # The modules name their Windows libraries with #pragma comment, which
+    # MinGW ignores, so they are linked here.
+    target_link_libraries(vellumar_juce_core PUBLIC
+        uuid wsock32 wininet version ole32 ws2_32 oleaut32 imm32 comdlg32 shlwapi rpcrt4 winmm)
+    target_link_libraries(vellumar_juce_gui PUBLIC dxgi)
+else()
+    target_link_libraries(vellumar_juce_core PUBLIC ${CMAKE_DL_LIBS} rt)
+    target_link_libraries(vellumar_juce_gui PUBLIC PkgConfig::FREETYPE2 PkgConfig::ALSA)
+endif()

@@ -13,11 +13,30 @@ VELLUMAR_PACKAGES=(
     qpdf midicsv python3 python3-openpyxl poppler-utils
 )
 
-vellumar_install_packages()
+# The Windows build (scripts/build-windows): the MinGW-w64 cross compiler,
+# MinGW's static zlib, Wine to run the programs, and dpkg-dev, with which
+# apt-get unpacks the libpng and libjpeg-turbo sources that are cross-built.
+# Wine's recommended packages (32-bit Wine, sound, printing) are not needed.
+VELLUMAR_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    libz-mingw-w64-dev
+    wine64 wine
+    dpkg-dev
+)
+
+# Installs those of the given packages that are missing; options before the
+# packages (such as --no-install-recommends) go to apt-get.
+vellumar_install_missing()
 {
+    local options=()
+    while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
+        options+=("$1")
+        shift
+    done
+
     local missing=()
     local pkg
-    for pkg in "${VELLUMAR_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
@@ -32,7 +51,17 @@ vellumar_install_packages()
     fi
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${options[@]}" "${missing[@]}"
+}
+
+vellumar_install_packages()
+{
+    vellumar_install_missing "${VELLUMAR_PACKAGES[@]}"
+}
+
+vellumar_install_windows_packages()
+{
+    vellumar_install_missing --no-install-recommends "${VELLUMAR_WINDOWS_PACKAGES[@]}"
 }
 
 vellumar_jobs()

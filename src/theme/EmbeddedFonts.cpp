@@ -1,6 +1,6 @@
 #include "theme/EmbeddedFonts.h"
 
-#include "theme/MonospaceFont.h"
+#include "platform/TypefaceNames.h"
 
 #include <BinaryData.h>
 
@@ -64,18 +64,27 @@ EmbeddedFonts::~EmbeddedFonts()
 juce::Typeface::Ptr EmbeddedFonts::findTypefaceFor (const juce::Font& font) const
 {
     const auto name = font.getTypefaceName();
-    const bool bold = font.isBold();
 
-    auto pick = [bold] (const juce::Typeface::Ptr& regular, const juce::Typeface::Ptr& boldFace) {
-        return bold && boldFace != nullptr ? boldFace : regular;
+    // A font names its face by the framework's default name, by family
+    // ("Inter") or, when it was made from one of the faces, by that face's own
+    // name, which on Windows is the full name ("Inter Regular", "Inter Bold").
+    auto pick = [&] (const juce::Typeface::Ptr& regular, const juce::Typeface::Ptr& boldFace,
+                     const juce::String& defaultName) -> juce::Typeface::Ptr {
+        if (regular == nullptr)
+            return nullptr;
+
+        const auto family = splitTypefaceName (regular->getName(), regular->getStyle()).family;
+        const bool namesBoldFace = boldFace != nullptr && name == boldFace->getName() && name != regular->getName();
+
+        if (name != defaultName && name != family && name != regular->getName() && ! namesBoldFace)
+            return nullptr;
+
+        return (font.isBold() || namesBoldFace) && boldFace != nullptr ? boldFace : regular;
     };
 
-    if (name == juce::Font::getDefaultSansSerifFontName() || (sansRegular != nullptr && name == sansRegular->getName()))
-        return pick (sansRegular, sansBold);
+    if (auto face = pick (sansRegular, sansBold, juce::Font::getDefaultSansSerifFontName()))
+        return face;
 
-    if (name == juce::Font::getDefaultMonospacedFontName() || name == monospaceFamilyName)
-        return pick (monoRegular, monoBold);
-
-    return nullptr;
+    return pick (monoRegular, monoBold, juce::Font::getDefaultMonospacedFontName());
 }
 } // namespace vellumar::theme

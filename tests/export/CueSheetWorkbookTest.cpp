@@ -2,13 +2,13 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
+#include "support/PlatformSupport.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
-#include <unistd.h>
 
 namespace vellumar
 {
@@ -178,6 +178,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     const auto target = folder.getChildFile ("sheet.xlsx");
     ASSERT_EQ (exportCueSheetWorkbook (project, details, target).code, 0);
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto workbook = readWithOpenpyxl (target);
     ASSERT_TRUE (workbook.isObject());
     EXPECT_EQ (namesOf (workbook["sheetNames"]), juce::StringArray ("Cue Sheet", "Cue Sheet Guide"));
@@ -263,6 +264,7 @@ TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
 {
     const auto empty = folder.getChildFile ("empty.xlsx");
     ASSERT_EQ (exportCueSheetWorkbook (makeProject (0), {}, empty).code, 0);
+    VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto read = readWithOpenpyxl (empty);
     ASSERT_TRUE (read.isObject());
     EXPECT_EQ (read["sheets"]["Cue Sheet"]["maxRow"].toString(), "7");
@@ -303,9 +305,10 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
 
     std::vector<juce::File> targets { blocker.getChildFile ("sheet.xlsx"), blocker.getChildFile ("a/b.xlsx"), existing };
 
-    // The superuser writes into read-only folders anyway.
+    // The superuser writes into read-only folders anyway, and on Windows a
+    // read-only folder takes new files.
     const auto locked = folder.getChildFile ("locked");
-    if (geteuid() != 0)
+    if (test::canMakeFoldersUnwritable())
     {
         ASSERT_TRUE (locked.createDirectory().wasOk());
         ASSERT_TRUE (locked.setReadOnly (true));

@@ -35,13 +35,14 @@ inline std::string readBytes (const juce::File& file)
     return std::string (static_cast<const char*> (block.getData()), block.getSize());
 }
 
-// Every file and folder below `folder`, as sorted relative paths.
+// Every file and folder below `folder`, as sorted relative paths written with
+// "/" on every system.
 inline juce::StringArray listFolder (const juce::File& folder)
 {
     juce::StringArray names;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*", juce::File::findFilesAndDirectories,
                                                             juce::File::FollowSymlinks::no))
-        names.add (entry.getFile().getRelativePathFrom (folder));
+        names.add (entry.getFile().getRelativePathFrom (folder).replaceCharacter ('\\', '/'));
     names.sort (false);
     return names;
 }

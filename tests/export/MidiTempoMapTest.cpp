@@ -169,6 +169,7 @@ TEST_F (MidiTempoMapTest, AnotherReaderSeesTheSameEvents)
     const auto target = folder.getChildFile ("map.mid");
     ASSERT_TRUE (exportMidiTempoMap (cue, target, { true, true, true }).isOk());
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("midicsv");
     const auto run = runTool ({ "midicsv", target.getFullPathName() });
 
     ASSERT_EQ (run.exitCode, 0) << run.output;
@@ -201,6 +202,7 @@ TEST_F (MidiTempoMapTest, MarkersComeFromTheEmbeddedSession)
     const auto target = folder.getChildFile ("map.mid");
     ASSERT_TRUE (exportMidiTempoMap (cue, target, { false, false, true }).isOk());
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("midicsv");
     const auto run = runTool ({ "midicsv", target.getFullPathName() });
 
     EXPECT_NE (run.output.find ("1, 0, Marker_t, \"3M2 - A\"\n1, 15360, Marker_t, \"3M2 - B\"\n"), std::string::npos)

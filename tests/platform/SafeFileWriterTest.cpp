@@ -1,12 +1,9 @@
 #include "platform/SafeFileWriter.h"
 
 #include "support/FaultyFileSystemCalls.h"
+#include "support/PlatformSupport.h"
 
 #include <gtest/gtest.h>
-
-#if ! JUCE_WINDOWS
- #include <unistd.h>
-#endif
 
 namespace vellumar
 {
@@ -112,10 +109,8 @@ TEST_F (SafeFileWriterTest, ReadOnlyTargetAndFolderStayUntouched)
     EXPECT_EQ (target.loadFileAsString(), "original");
     ASSERT_TRUE (target.setReadOnly (false));
 
-   #if ! JUCE_WINDOWS
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-   #endif
+    if (! test::canMakeFoldersUnwritable())
+        GTEST_SKIP() << "a read-only folder takes new files here (superuser, or Windows)";
     ASSERT_TRUE (root.setReadOnly (true));
     EXPECT_EQ (writeFileSafely (target, std::string ("new")).status, SafeWriteStatus::cannotCreate);
     EXPECT_EQ (target.loadFileAsString(), "original");

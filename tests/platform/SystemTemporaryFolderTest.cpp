@@ -1,10 +1,8 @@
 #include "platform/SystemTemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include "support/ScopedEnvironmentVariable.h"
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include <gtest/gtest.h>
 
 namespace vellumar
 {
@@ -18,46 +16,21 @@ TEST (SystemTemporaryFolder, IsAnExistingFolder)
 }
 
 #if ! JUCE_WINDOWS
-// Sets TMPDIR for one test and puts back what was there.
-class ScopedTmpDir
-{
-public:
-    explicit ScopedTmpDir (const char* value)
-    {
-        if (const auto* old = std::getenv ("TMPDIR"))
-            previous = old;
-
-        if (value == nullptr)
-            ::unsetenv ("TMPDIR");
-        else
-            ::setenv ("TMPDIR", value, 1);
-    }
-
-    ~ScopedTmpDir()
-    {
-        if (previous.has_value())
-            ::setenv ("TMPDIR", previous->c_str(), 1);
-        else
-            ::unsetenv ("TMPDIR");
-    }
-
-private:
-    std::optional<std::string> previous;
-};
+using ScopedTmpDir = test::ScopedEnvironmentVariable;
 
 TEST (SystemTemporaryFolder, FollowsTmpDirWhenItIsAnAbsolutePath)
 {
     {
-        ScopedTmpDir tmp ("/var/lib/some where");
+        ScopedTmpDir tmp ("TMPDIR", "/var/lib/some where");
         EXPECT_EQ (getSystemTemporaryFolder().getFullPathName(), "/var/lib/some where");
     }
     {
-        ScopedTmpDir tmp (nullptr);
+        ScopedTmpDir tmp ("TMPDIR", nullptr);
         EXPECT_EQ (getSystemTemporaryFolder().getFullPathName(), "/tmp");
     }
     for (const auto* unusable : { "", "   ", "relative/dir" })
     {
-        ScopedTmpDir tmp (unusable);
+        ScopedTmpDir tmp ("TMPDIR", unusable);
         EXPECT_EQ (getSystemTemporaryFolder().getFullPathName(), "/tmp") << "TMPDIR=\"" << unusable << "\"";
     }
 }

@@ -3,12 +3,11 @@
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/FaultyFileSystemCalls.h"
+#include "support/PlatformSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include <sys/stat.h>
 
 namespace vellumar
 {
@@ -258,7 +257,8 @@ TEST_F (ProjectFileStoreTest, LoadFileLevelFailures)
     const auto directory = folder.getChildFile ("dir.vellumar");
     ASSERT_TRUE (directory.createDirectory().wasOk());
     const auto pipe = folder.getChildFile ("pipe.vellumar");
-    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    // Where there are no pipes the case is one more missing file.
+    ASSERT_TRUE (test::makeNamedPipe (pipe) || ! test::fileSystemHasNamedPipes);
     const auto json = writeFile ("valid.json", projectToJsonText (test::makeFullProject()));
     const auto empty = writeFile ("empty.vellumar", "");
 

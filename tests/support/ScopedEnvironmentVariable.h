@@ -7,7 +7,7 @@
 namespace vellumar::test
 {
 // Sets (or, given null, removes) an environment variable for the scope and
-// puts back what was there.
+// puts back what was there. On Windows an empty value removes it too.
 class ScopedEnvironmentVariable
 {
 public:
@@ -16,24 +16,27 @@ public:
         if (const auto* old = std::getenv (name.c_str()))
             previous = old;
 
-        if (value == nullptr)
-            ::unsetenv (name.c_str());
-        else
-            ::setenv (name.c_str(), value, 1);
+        set (value);
     }
 
-    ~ScopedEnvironmentVariable()
-    {
-        if (previous.has_value())
-            ::setenv (name.c_str(), previous->c_str(), 1);
-        else
-            ::unsetenv (name.c_str());
-    }
+    ~ScopedEnvironmentVariable() { set (previous.has_value() ? previous->c_str() : nullptr); }
 
     ScopedEnvironmentVariable (const ScopedEnvironmentVariable&) = delete;
     ScopedEnvironmentVariable& operator= (const ScopedEnvironmentVariable&) = delete;
 
 private:
+    void set (const char* value) const
+    {
+       #ifdef _WIN32
+        ::_putenv_s (name.c_str(), value == nullptr ? "" : value);
+       #else
+        if (value == nullptr)
+            ::unsetenv (name.c_str());
+        else
+            ::setenv (name.c_str(), value, 1);
+       #endif
+    }
+
     std::string name;
     std::optional<std::string> previous;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <dlfcn.h>
+#ifndef _WIN32
+ #include <dlfcn.h>
+#endif
 
 namespace vellumar::test
 {
@@ -9,8 +11,10 @@ namespace vellumar::test
 // atoms that do not exist yet, and in a test binary Xlib's default handler
 // then ends the process. Tests that put top-level windows (alerts, dialogs) on
 // the desktop call this first.
+// Windows has no X server: nothing to do there.
 inline void ignoreX11Errors()
 {
+   #ifndef _WIN32
     using Handler = int (*) (void*, void*);
     using SetHandler = Handler (*) (Handler);
 
@@ -28,5 +32,6 @@ inline void ignoreX11Errors()
     }();
 
     (void) installed;
+   #endif
 }
 } // namespace vellumar::test

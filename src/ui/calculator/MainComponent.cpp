@@ -4,11 +4,24 @@
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
+#include "calculator/FrameRate.h"
+#include "calculator/NumberText.h"
+#include "calculator/Rounding.h"
+#include "calculator/Timecode.h"
 #include "platform/BrowserLauncher.h"
 #include "theme/CardPainter.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
+#include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "ui/DesktopUiServices.h"
+#include "ui/calculator/CalculatorEnablement.h"
+#include "ui/calculator/CalculatorFieldText.h"
+#include "ui/calculator/CalculatorSteppers.h"
+#include "ui/calculator/CalculatorStyle.h"
+#include "ui/calculator/CalculatorVisibility.h"
+#include "ui/calculator/InputModeConversion.h"
+#include "ui/calculator/TargetDuration.h"
+#include "ui/calculator/TransitionBars.h"
 
 #include <BinaryData.h>
 
@@ -63,6 +76,24 @@ juce::Rectangle<int> headerLogoBounds (const MainLayout& layout)
 {
     return { layout.centreX - 67, 26, 190, 12 };
 }
+
+void styleButtonColours (juce::Button& button, juce::Colour fill, juce::Colour border)
+{
+    button.setColour (juce::TextButton::buttonColourId, fill);
+    button.setColour (juce::ComboBox::outlineColourId, border);
+}
+
+juce::String tempoHelpText()
+{
+    return "Quarter-note BPM\n\n" + productTitle() + " uses quarter-note BPM regardless of the selected meter.";
+}
+
+const char* const toleranceHelpText =
+    "Tempo Tolerance\n\n"
+    "Tempo Tolerance defines the acceptable tempo range used by Perfect Fit and Cue Optimiser when generating "
+    "musical recommendations.\n\n"
+    "Smaller values preserve the original tempo more closely.\n\n"
+    "Larger values allow more musical alternatives.";
 } // namespace
 
 juce::String productTitle()
@@ -105,12 +136,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     if (monoTypeface != nullptr)
         lookAndFeel.setMonospaceTypeface (monoTypeface);
 
-    // The title is painted at this label's bounds; the label itself never shows.
-    titleLabel.setText ("VELLUMAR", juce::dontSendNotification);
-    titleLabel.setColour (juce::Label::textColourId, theme::textPrimary);
-    titleLabel.setJustificationType (juce::Justification::centred);
-    addAndMakeVisible (titleLabel);
-    titleLabel.setVisible (false);
+    buildHeaderTexts();
 
     styleHeaderButton (calculatorModeButton, theme::accentMid, theme::accent);
     styleHeaderButton (projectModeButton, theme::panelBackground, theme::outline);
@@ -130,6 +156,10 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     }
 
     markerKey = juce::KeyPress (loadMarkerKeyCode(), juce::ModifierKeys(), 0);
+    updateTapTooltip();
+
+    buildInputPanel();
+    wireInputPanel();
 
     calculatorModeButton.onClick = [this] { setAppMode (AppMode::calculator); };
     projectModeButton.onClick = [this] { setAppMode (AppMode::project); };
@@ -146,21 +176,298 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     projectScreen.onProjectSaved = [this] { showSaveToast(); };
     addAndMakeVisible (projectScreen);
 
+    buildBottomRowAndTapRow();
+
     addChildComponent (guideOverlay);
     addChildComponent (saveToast);
     guideOverlay.onOpenUserManual = [this] { openUserManual(); };
     guideOverlay.addMouseListener (this, false);
-    guideOverlay.setMarkerKeyName (DragToDawPreferencesComponent::describeMarkerKey (markerKey.getKeyCode()));
+
+    appState.addChangeListener (this);
 
     setSize (1280, 860);
 
     updateControlVisibility();
     updateHeader();
+    refreshFromState();
+    grabKeyboardFocus();
+}
+
+void MainComponent::buildHeaderTexts()
+{
+    // The title is painted at this label's bounds; the label itself never shows.
+    titleLabel.setText ("VELLUMAR", juce::dontSendNotification);
+    titleLabel.setColour (juce::Label::textColourId, theme::textPrimary);
+    titleLabel.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (titleLabel);
+    titleLabel.setVisible (false);
+
+    titleSuperscriptLabel.setText ("2", juce::dontSendNotification);
+    titleSuperscriptLabel.setJustificationType (juce::Justification::centredLeft);
+    addAndMakeVisible (titleSuperscriptLabel);
+    titleSuperscriptLabel.setVisible (false);
+
+    subtitleLabel.setText ("FILM SCORING TIMECODE & TEMPO CALCULATOR", juce::dontSendNotification);
+    subtitleLabel.setColour (juce::Label::textColourId, theme::textPrimary);
+    subtitleLabel.setFont (juce::Font (14.0f, juce::Font::bold));
+    subtitleLabel.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (subtitleLabel);
+    subtitleLabel.setVisible (false);
+
+    sectionCaptionStyle (targetDurationCaption, "TARGET DURATION");
+    targetDurationCaption.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (targetDurationCaption);
+
+    targetDurationLabel.setColour (juce::Label::textColourId, theme::textPrimary);
+    targetDurationLabel.setFont (theme::monospaceFont (26.0f, juce::Font::bold));
+    targetDurationLabel.setJustificationType (juce::Justification::centred);
+    addAndMakeVisible (targetDurationLabel);
+}
+
+void MainComponent::buildInputPanel()
+{
+    for (auto* caption : { &inputModeCaption, &startTimecodeCaption, &endTimecodeCaption, &durationCaption, &fpsCaption,
+                           &timeSignatureCaption, &tempoCaption, &barsCaption, &toleranceCaption, &toleranceHintLabel,
+                           &transitionCaption, &transitionValueLabel })
+        addAndMakeVisible (*caption);
+
+    for (size_t i = 0; i < stepLabels.size(); ++i)
+    {
+        styleStepLabel (stepLabels[i], juce::String ((int) i + 1));
+        addAndMakeVisible (stepLabels[i]);
+    }
+
+    sectionCaptionStyle (inputModeCaption, "INPUT MODE");
+    sectionCaptionStyle (startTimecodeCaption, "START TIMECODE");
+    sectionCaptionStyle (endTimecodeCaption, "END TIMECODE");
+    sectionCaptionStyle (durationCaption, "DURATION (SECONDS)");
+    sectionCaptionStyle (fpsCaption, "FPS");
+    sectionCaptionStyle (timeSignatureCaption, "TIME SIGNATURE");
+    sectionCaptionStyle (tempoCaption, "TEMPO (BPM)");
+    sectionCaptionStyle (barsCaption, "BARS");
+    sectionCaptionStyle (toleranceCaption, "TEMPO TOLERANCE");
+    sectionCaptionStyle (transitionCaption, "TRANSITION POINT");
+
+    transitionValueLabel.setColour (juce::Label::textColourId, theme::textPrimary);
+    transitionValueLabel.setFont (theme::monospaceFont (13.0f, juce::Font::bold));
+    transitionValueLabel.setJustificationType (juce::Justification::centredLeft);
+    toleranceHintLabel.setText ("Strict <-> Flexible", juce::dontSendNotification);
+    toleranceHintLabel.setColour (juce::Label::textColourId, theme::textMuted);
+    toleranceHintLabel.setFont (juce::Font (10.5f, juce::Font::bold));
+    toleranceHintLabel.setJustificationType (juce::Justification::centred);
+
+    struct EditorSetup
+    {
+        CalculatorEditor& editor;
+        const char* allowed;
+        const char* emptyText;
+        float fontHeight;
+        int rightBorder;
+    };
+
+    const EditorSetup editors[] = {
+        { startTimecodeEditor, "0123456789:;", "00:00:00:00", 22.0f, 10 },
+        { endTimecodeEditor, "0123456789:;", "00:00:10:00", 22.0f, 10 },
+        { durationEditor, "0123456789.", "0.000", 21.0f, 10 },
+        { meterNumeratorEditor, "0123456789", "4", 19.0f, 10 },
+        { tempoEditor, "0123456789.", "120.000", 21.0f, 32 },
+        { barsEditor, "0123456789", "8", 19.0f, 32 },
+    };
+
+    for (const auto& e : editors)
+    {
+        styleCalculatorEditor (e.editor, e.allowed);
+        e.editor.setTextToShowWhenEmpty (e.emptyText, theme::textMuted);
+        const auto font = theme::monospaceFont (e.fontHeight);
+        e.editor.setFont (font);
+        e.editor.applyFontToAllText (font);
+        // The tempo and bars fields keep their right end free for the arrows.
+        e.editor.setBorder (juce::BorderSize<int> (1, 10, 1, e.rightBorder));
+        addAndMakeVisible (e.editor);
+    }
+
+    toleranceSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    toleranceSlider.setTextBoxStyle (juce::Slider::TextBoxRight, false, 58, 22);
+    toleranceSlider.setRange (0.0, 15.0, 1.0);
+    toleranceSlider.setValue (3.0, juce::dontSendNotification);
+    toleranceSlider.textFromValueFunction = [] (double value) { return formatRoundedBpm (value); };
+    toleranceSlider.setColour (juce::Slider::trackColourId, theme::accentMid.withAlpha ((juce::uint8) 0xd1));
+    toleranceSlider.setColour (juce::Slider::thumbColourId, theme::accent);
+    toleranceSlider.setColour (juce::Slider::backgroundColourId, theme::fieldBackground);
+    toleranceSlider.setColour (juce::Slider::textBoxTextColourId, theme::textPrimary);
+    toleranceSlider.setColour (juce::Slider::textBoxBackgroundColourId, theme::fieldBackground);
+    toleranceSlider.setColour (juce::Slider::textBoxOutlineColourId, theme::outline);
+    // The text box was made before the value-to-text rule: write it anew.
+    toleranceSlider.updateText();
+    addAndMakeVisible (toleranceSlider);
+
+    transitionSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    transitionSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    transitionSlider.setRange (1.0, 2.0, 1.0);
+    transitionSlider.setValue (1.0, juce::dontSendNotification);
+    transitionSlider.setColour (juce::Slider::trackColourId, theme::accentMid.withAlpha ((juce::uint8) 0xd1));
+    transitionSlider.setColour (juce::Slider::thumbColourId, theme::accent);
+    transitionSlider.setColour (juce::Slider::backgroundColourId, theme::fieldBackground);
+    addAndMakeVisible (transitionSlider);
+
+    for (auto* arrow : { &tempoUpButton, &tempoDownButton, &barsUpButton, &barsDownButton })
+    {
+        styleArrowButton (*arrow);
+        addAndMakeVisible (*arrow);
+    }
+
+    styleInfoButton (tempoInfoButton, tempoHelpText());
+    styleInfoButton (toleranceInfoButton, toleranceHelpText);
+    addAndMakeVisible (tempoInfoButton);
+    addAndMakeVisible (toleranceInfoButton);
+
+    fpsCombo.setJustificationType (juce::Justification::centred);
+    meterDenominatorCombo.setJustificationType (juce::Justification::centred);
+
+    int id = 1;
+    for (const auto& row : frameRateTable())
+        if (row.label.isNotEmpty())
+            fpsCombo.addItem (row.label, id++);
+
+    id = 1;
+    for (const auto* denominator : { "1", "2", "4", "8", "16", "32" })
+        meterDenominatorCombo.addItem (denominator, id++);
+
+    addAndMakeVisible (fpsCombo);
+    addAndMakeVisible (meterDenominatorCombo);
+}
+
+void MainComponent::wireInputPanel()
+{
+    timecodeModeButton.onClick = [this] { setInputMode (false); };
+    durationModeButton.onClick = [this] { setInputMode (true); };
+    tapTempoModeButton.onClick = [this] { enterTapTempoMode(); };
+
+    bindTimecodeEditor (startTimecodeEditor, [] (SegmentData& s, const juce::String& text) { s.startTimecode = text; });
+    bindTimecodeEditor (endTimecodeEditor, [] (SegmentData& s, const juce::String& text) { s.endTimecode = text; });
+    bindDecimalEditor (durationEditor, [] (SegmentData& s, double value) { s.durationSeconds = value; });
+    bindDecimalEditor (tempoEditor, [] (SegmentData& s, double value) { s.tempo = value; });
+    bindIntegerEditor (meterNumeratorEditor, [] (SegmentData& s, std::int32_t value) { s.meterNumerator = std::max (value, std::int32_t { 1 }); });
+    bindIntegerEditor (barsEditor, [] (SegmentData& s, std::int32_t value) { s.bars = std::max (value, std::int32_t { 0 }); });
+
+    tempoUpButton.onClick = [this] { stepTempo (1.0); };
+    tempoDownButton.onClick = [this] { stepTempo (-1.0); };
+    barsUpButton.onClick = [this] { stepBars (1); };
+    barsDownButton.onClick = [this] { stepBars (-1); };
+
+    musicalModeButton.onClick = [this] {
+        appState.updateSelectedSegment ([] (SegmentData& s) { s.isMusicalMode = ! s.isMusicalMode; });
+    };
+
+    toleranceSlider.onValueChange = [this] {
+        if (isUpdatingControls)
+            return;
+
+        const auto value = toleranceSlider.getValue();
+        appState.updateSelectedSegment ([value] (SegmentData& s) { applyToleranceChange (s, value); });
+    };
+
+    transitionSlider.onValueChange = [this] {
+        if (isUpdatingControls)
+            return;
+
+        const auto bars = saturateToInt32 (std::round (transitionSlider.getValue()));
+        appState.updateSelectedSegment ([bars] (SegmentData& s) { s.cueOptimiserTransitionOriginalBars = bars; });
+    };
+
+    transitionReverseButton.onClick = [this] {
+        appState.updateSelectedSegment ([] (SegmentData& s) { s.cueOptimiserTransitionReversed = ! s.cueOptimiserTransitionReversed; });
+    };
+
+    fpsCombo.onChange = [this] {
+        if (isUpdatingControls)
+            return;
+
+        const auto label = fpsCombo.getText();
+        appState.updateSelectedSegment ([label] (SegmentData& s) { s.fpsLabel = label; });
+    };
+
+    meterDenominatorCombo.onChange = [this] {
+        if (isUpdatingControls)
+            return;
+
+        const auto denominator = std::max (readWholeNumberField (meterDenominatorCombo.getText()), std::int32_t { 1 });
+        appState.updateSelectedSegment ([denominator] (SegmentData& s) { s.meterDenominator = denominator; });
+    };
+
+    clearAllButton.onClick = [this] {
+        resetTapState();
+        appState.resetSegments();
+    };
+}
+
+void MainComponent::buildBottomRowAndTapRow()
+{
+    for (auto* button : { &clearAllButton, &copyResultButton, &exportCsvButton })
+        styleButtonColours (*button, theme::panelBackground, theme::outline);
+
+    styleButtonColours (musicalModeButton, theme::surfaceRaised, theme::outline);
+    styleButtonColours (transitionReverseButton, theme::surfaceRaised, theme::outline);
+    transitionReverseButton.setColour (juce::TextButton::textColourOffId, theme::textPrimary);
+
+    styleButtonColours (timecodeModeButton, theme::accentMid, theme::accent);
+    styleButtonColours (durationModeButton, theme::panelBackground, theme::outline);
+    styleButtonColours (tapTempoModeButton, theme::panelBackground, theme::outline);
+
+    // The input-mode buttons leave the keys with the window: Space taps.
+    for (auto* button : { &timecodeModeButton, &durationModeButton, &tapTempoModeButton })
+    {
+        button->setWantsKeyboardFocus (false);
+        addAndMakeVisible (*button);
+    }
+
+    updateTapTooltip();
+    addAndMakeVisible (inputModeInfoButton);
+
+    tapStatusLabel.setColour (juce::Label::textColourId, theme::textSecondary);
+    tapStatusLabel.setFont (theme::monospaceFont (12.0f));
+    tapStatusLabel.setJustificationType (juce::Justification::centredLeft);
+    tapSourcesLabel.setColour (juce::Label::textColourId, theme::textMuted);
+    tapSourcesLabel.setFont (juce::Font (10.5f, juce::Font::bold));
+    tapSourcesLabel.setJustificationType (juce::Justification::centredLeft);
+
+    midiInCaption.setText ("MIDI IN", juce::dontSendNotification);
+    midiInCaption.setColour (juce::Label::textColourId, theme::textMuted);
+    midiInCaption.setFont (juce::Font (9.5f, juce::Font::bold));
+    midiInCaption.setJustificationType (juce::Justification::centredLeft);
+
+    midiInputCombo.setColour (juce::ComboBox::backgroundColourId, theme::fieldBackground);
+    midiInputCombo.setColour (juce::ComboBox::textColourId, theme::textPrimary);
+    midiInputCombo.setColour (juce::ComboBox::outlineColourId, theme::outline);
+    midiInputCombo.setColour (juce::ComboBox::arrowColourId, theme::textSecondary);
+    midiInputCombo.setTextWhenNothingSelected ("MIDI Input");
+
+    styleButtonColours (midiLearnButton, theme::panelBackground, theme::outline);
+    midiLearnButton.setColour (juce::TextButton::textColourOffId, theme::textPrimary);
+    midiLearnButton.setWantsKeyboardFocus (false);
+
+    midiTapStatusLabel.setColour (juce::Label::textColourId, theme::textMuted);
+    midiTapStatusLabel.setFont (juce::Font (10.5f, juce::Font::bold));
+    midiTapStatusLabel.setJustificationType (juce::Justification::centredLeft);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &tapStatusLabel, &tapSourcesLabel, &midiInCaption, &midiInputCombo,
+                                                             &midiLearnButton, &midiTapStatusLabel })
+        addAndMakeVisible (*c);
+
+    for (auto* button : { &clearAllButton, &copyResultButton, &exportCsvButton, &musicalModeButton, &transitionReverseButton })
+        addAndMakeVisible (*button);
 }
 
 MainComponent::~MainComponent()
 {
     stopTimer();
+    appState.removeChangeListener (this);
+
+    // A field that still has the focus loses it while the controls are torn
+    // down: nothing may be committed then.
+    for (auto* editor : { &startTimecodeEditor, &endTimecodeEditor, &durationEditor, &meterNumeratorEditor, &tempoEditor, &barsEditor })
+        editor->onFocusLostNow = nullptr;
+
     guideOverlay.removeMouseListener (this);
     projectScreen.onProjectSaved = nullptr;
 
@@ -207,7 +514,351 @@ void MainComponent::setAppMode (AppMode mode)
 
 void MainComponent::updateControlVisibility()
 {
-    projectScreen.setVisible (appMode == AppMode::project);
+    const auto shown = calculatorVisibility (appMode, *appState.getSelectedSegment());
+
+    for (auto* c : std::initializer_list<juce::Component*> {
+             &inputModeCaption, &timecodeModeButton, &durationModeButton, &tapTempoModeButton, &inputModeInfoButton,
+             &tapStatusLabel, &tapSourcesLabel, &startTimecodeCaption, &endTimecodeCaption, &durationCaption, &fpsCaption,
+             &startTimecodeEditor, &endTimecodeEditor, &durationEditor, &fpsCombo, &timeSignatureCaption, &tempoCaption,
+             &tempoInfoButton, &barsCaption, &meterNumeratorEditor, &meterDenominatorCombo, &tempoEditor, &barsEditor,
+             &tempoUpButton, &tempoDownButton, &barsUpButton, &barsDownButton, &toleranceCaption, &toleranceInfoButton,
+             &toleranceHintLabel, &toleranceSlider, &clearAllButton, &copyResultButton, &exportCsvButton, &musicalModeButton })
+        c->setVisible (shown.calculatorPanel);
+
+    for (auto& label : stepLabels)
+        label.setVisible (shown.calculatorPanel);
+
+    for (auto* c : std::initializer_list<juce::Component*> { &midiInCaption, &midiInputCombo, &midiLearnButton, &midiTapStatusLabel })
+        c->setVisible (shown.midiTapRow);
+
+    // The transition point is moved in the result box; these stay hidden.
+    for (auto* c : std::initializer_list<juce::Component*> { &transitionCaption, &transitionValueLabel, &transitionSlider, &transitionReverseButton })
+        c->setVisible (false);
+
+    projectScreen.setVisible (shown.projectScreen);
+}
+
+void MainComponent::updateControlEnablement()
+{
+    // No MIDI tap input is ever opened yet, so Learn stays off.
+    const auto e = calculatorEnablement (*appState.getSelectedSegment(), false);
+
+    for (auto* editor : { &startTimecodeEditor, &endTimecodeEditor })
+        setControlEnabledStyle (*editor, e.timecodes);
+    setCaptionActive (startTimecodeCaption, e.timecodes);
+    setCaptionActive (endTimecodeCaption, e.timecodes);
+
+    setControlEnabledStyle (durationEditor, e.duration);
+    setCaptionActive (durationCaption, e.duration);
+
+    setControlEnabledStyle (fpsCombo, true);
+    setCaptionActive (fpsCaption, true);
+    setCaptionActive (timeSignatureCaption, true);
+
+    setControlEnabledStyle (tempoEditor, e.tempo);
+    setButtonEnabledStyle (tempoUpButton, e.tempo);
+    setButtonEnabledStyle (tempoDownButton, e.tempo);
+    setCaptionActive (tempoCaption, e.tempo);
+
+    setControlEnabledStyle (barsEditor, e.bars);
+    setButtonEnabledStyle (barsUpButton, e.bars);
+    setButtonEnabledStyle (barsDownButton, e.bars);
+    setCaptionActive (barsCaption, e.bars);
+
+    toleranceSlider.setEnabled (e.tolerance);
+    toleranceSlider.setAlpha (e.tolerance ? 1.0f : 0.42f);
+    setCaptionActive (toleranceCaption, e.tolerance);
+    setCaptionActive (toleranceHintLabel, e.tolerance);
+
+    transitionSlider.setEnabled (false);
+    transitionSlider.setAlpha (0.42f);
+    setButtonEnabledStyle (transitionReverseButton, false);
+    setCaptionActive (transitionCaption, false);
+    setCaptionActive (transitionValueLabel, false);
+
+    for (auto* label : { &tapStatusLabel, &tapSourcesLabel, &midiTapStatusLabel })
+        setCaptionActive (*label, e.tapLabels);
+
+    setControlEnabledStyle (midiInputCombo, e.midiInput);
+    setButtonEnabledStyle (midiLearnButton, e.midiLearn);
+}
+
+void MainComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &appState)
+        refreshFromState();
+}
+
+void MainComponent::refreshFromState()
+{
+    {
+        const juce::ScopedValueSetter<bool> updating (isUpdatingControls, true);
+        const auto& s = *appState.getSelectedSegment();
+
+        // A field being typed in keeps the user's text until it commits.
+        const auto show = [] (juce::TextEditor& editor, const juce::String& text) {
+            if (! editor.hasKeyboardFocus (true) && editor.getText() != text)
+                editor.setText (text, juce::dontSendNotification);
+        };
+
+        show (startTimecodeEditor, s.effectiveStartTimecode);
+        show (endTimecodeEditor, s.effectiveEndTimecode);
+        show (durationEditor, formatThreeDecimals (s.durationSeconds));
+        show (meterNumeratorEditor, juce::String (s.meterNumerator));
+        show (tempoEditor, formatThreeDecimals (s.tempo));
+        show (barsEditor, juce::String (s.bars));
+
+        toleranceSlider.setValue (toleranceSteps (s.cueOptimiserToleranceBpm), juce::dontSendNotification);
+
+        const auto total = transitionTotalBars (s);
+        const auto range = transitionBarRange (s);
+        const auto point = transitionPointWithin (s.cueOptimiserTransitionOriginalBars, total, range);
+
+        // A slider refuses an empty range, which every two-bar cue would give
+        // (a cleared segment among them): one more bar, never reachable.
+        transitionSlider.setRange (range.first, std::max ((double) range.last, range.first + 1.0), 1.0);
+        transitionSlider.setValue (point, juce::dontSendNotification);
+        transitionValueLabel.setText (juce::String (point) + " / " + juce::String (std::max<std::int64_t> ((std::int64_t) total - point, 1)),
+                                      juce::dontSendNotification);
+        transitionReverseButton.setButtonText (s.cueOptimiserTransitionReversed ? "Eng -> Orig" : "Orig -> Eng");
+
+        // A text that no item has is shown with no item selected.
+        fpsCombo.setText (s.fpsLabel, juce::dontSendNotification);
+        meterDenominatorCombo.setText (juce::String (s.meterDenominator), juce::dontSendNotification);
+
+        updateInputModeButtons (s);
+        updateMusicalModeButton (s);
+
+        targetDurationLabel.setText (targetDurationText (s), juce::dontSendNotification);
+        targetDurationLabel.setColour (juce::Label::textColourId, targetDurationColour (s));
+
+        updateControlVisibility();
+
+        if (getWidth() > 0 && getHeight() > 0)
+            resized();
+
+        updateControlEnablement();
+        updateHeader();
+    }
+
+    repaint();
+}
+
+void MainComponent::updateInputModeButtons (const SegmentData& segment)
+{
+    const auto active = inputModeOf (segment);
+    const std::pair<juce::TextButton*, InputMode> buttons[] = { { &timecodeModeButton, InputMode::timecode },
+                                                                { &durationModeButton, InputMode::duration },
+                                                                { &tapTempoModeButton, InputMode::tapTempo } };
+
+    for (const auto& [button, mode] : buttons)
+    {
+        const bool on = mode == active;
+        styleButtonColours (*button, on ? theme::accentMid : theme::panelBackground, on ? theme::accent : theme::outline);
+        button->setColour (juce::TextButton::textColourOffId, on ? theme::textPrimary : theme::textMuted);
+        button->setColour (juce::TextButton::textColourOnId, theme::textPrimary);
+    }
+}
+
+void MainComponent::updateMusicalModeButton (const SegmentData& segment)
+{
+    const bool on = segment.isMusicalMode;
+    const juce::String text (on ? "Musical Mode: ON" : "Musical Mode");
+
+    if (musicalModeButton.getButtonText() != text)
+    {
+        musicalModeButton.setButtonText (text);
+        musicalModeButton.repaint();
+    }
+
+    styleButtonColours (musicalModeButton, on ? theme::accentMid : theme::surfaceRaised, on ? theme::accent : theme::outline);
+    musicalModeButton.setColour (juce::TextButton::textColourOffId, on ? theme::textPrimary : theme::textSecondary);
+    musicalModeButton.setColour (juce::TextButton::textColourOnId, theme::textPrimary);
+}
+
+void MainComponent::bindIntegerEditor (CalculatorEditor& editor, std::function<void (SegmentData&, std::int32_t)> setter)
+{
+    editor.onTextChange = [this, &editor, setter] {
+        // Typing needs the focus; a change reported after the field lost it
+        // was committed when it left, and must not clear a pick made since.
+        if (isUpdatingControls || ! editor.hasKeyboardFocus (true))
+            return;
+
+        const auto value = readWholeNumberField (editor.getText());
+        appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, value); });
+    };
+    editor.onReturnKey = [this, &editor, setter] {
+        commitIntegerEditor (editor, setter);
+        leaveEditor (editor);
+    };
+    editor.onFocusLostNow = [this, &editor, setter] { commitIntegerEditor (editor, setter); };
+}
+
+void MainComponent::bindDecimalEditor (CalculatorEditor& editor, std::function<void (SegmentData&, double)> setter)
+{
+    editor.onTextChange = [this, &editor, setter] {
+        if (isUpdatingControls || ! editor.hasKeyboardFocus (true))
+            return;
+
+        if (const auto value = readDecimalField (editor.getText(), DecimalFieldRead::whileTyping))
+            appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, *value); });
+    };
+    editor.onReturnKey = [this, &editor, setter] {
+        commitDecimalEditor (editor, setter);
+        leaveEditor (editor);
+    };
+    editor.onFocusLostNow = [this, &editor, setter] { commitDecimalEditor (editor, setter); };
+}
+
+void MainComponent::bindTimecodeEditor (CalculatorEditor& editor, std::function<void (SegmentData&, const juce::String&)> setter)
+{
+    editor.onTextChange = [this, &editor, setter] {
+        if (isUpdatingControls || ! editor.hasKeyboardFocus (true))
+            return;
+
+        const auto text = sanitiseTimecodeText (editor.getText());
+        appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, text); });
+    };
+    editor.onReturnKey = [this, &editor, setter] {
+        commitTimecodeEditor (editor, setter);
+        leaveEditor (editor);
+    };
+    editor.onFocusLostNow = [this, &editor, setter] { commitTimecodeEditor (editor, setter); };
+}
+
+void MainComponent::commitIntegerEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, std::int32_t)>& setter)
+{
+    if (isUpdatingControls)
+        return;
+
+    // The field shows what was typed; the setter's lower limit reaches it
+    // with the refresh that follows.
+    const auto value = readWholeNumberField (editor.getText());
+    appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, value); });
+    editor.setText (juce::String (value), juce::dontSendNotification);
+}
+
+void MainComponent::commitDecimalEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, double)>& setter)
+{
+    if (isUpdatingControls)
+        return;
+
+    const auto value = readDecimalField (editor.getText(), DecimalFieldRead::onCommit);
+
+    if (! value.has_value())
+    {
+        // Nothing to store: the refresh writes the stored value back.
+        appState.sendChangeMessage();
+        return;
+    }
+
+    appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, *value); });
+    editor.setText (formatThreeDecimals (*value), juce::dontSendNotification);
+}
+
+void MainComponent::commitTimecodeEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, const juce::String&)>& setter)
+{
+    if (isUpdatingControls)
+        return;
+
+    const auto text = normaliseTimecodeText (editor.getText(), findFrameRate (appState.getSelectedSegment()->fpsLabel));
+    appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, text); });
+    editor.setText (text, juce::dontSendNotification);
+}
+
+void MainComponent::leaveEditor (CalculatorEditor& editor)
+{
+    // Giving the focus away would leave it with nobody, and the window rather
+    // than this component would receive the keys: Space and Ctrl+S would do
+    // nothing until the next click. The field loses it all the same, and
+    // commits once more.
+    grabKeyboardFocus();
+
+    if (editor.hasKeyboardFocus (true))
+        editor.giveAwayKeyboardFocus();
+}
+
+void MainComponent::setInputMode (bool durationInput)
+{
+    resetTapState();
+    appState.updateSelectedSegment ([durationInput] (SegmentData& s) { applyInputMode (s, durationInput); });
+}
+
+void MainComponent::enterTapTempoMode()
+{
+    // In tap input a click on the button is a tap; taps are not recorded yet.
+    if (appState.getSelectedSegment()->isTapTempoMode)
+        return;
+
+    resetTapState();
+    grabKeyboardFocus();
+    appState.updateSelectedSegment ([] (SegmentData& s) { applyTapTempoInput (s); });
+}
+
+void MainComponent::stepTempo (double delta)
+{
+    if (isUpdatingControls)
+        return;
+
+    const auto tempo = steppedTempo (tempoEditor.getText(), appState.getSelectedSegment()->tempo, delta);
+    appState.updateSelectedSegment ([tempo] (SegmentData& s) { s.tempo = tempo; });
+}
+
+void MainComponent::stepBars (std::int32_t delta)
+{
+    if (isUpdatingControls)
+        return;
+
+    const auto bars = steppedBars (barsEditor.getText(), appState.getSelectedSegment()->bars, delta);
+    appState.updateSelectedSegment ([bars] (SegmentData& s) { s.bars = bars; });
+}
+
+void MainComponent::selectPerfectFitOption (int index)
+{
+    const auto result = appState.calculateSelected();
+
+    if (index < 0 || index >= (int) result.perfectFitOptions.size())
+        return;
+
+    appState.setSelectedPerfectFitOption (result.perfectFitOptions[(size_t) index]);
+}
+
+void MainComponent::selectCueOptimiserStrategy (int index)
+{
+    const auto result = appState.calculateSelected();
+
+    if (index < 0 || index >= (int) result.strategies.size())
+        return;
+
+    appState.setSelectedCueOptimiserStrategy (result.strategies[(size_t) index]);
+}
+
+void MainComponent::resetTapState()
+{
+    tapTracker.reset();
+    tapPulseUntilMs = 0.0;
+    tapPulseColour = theme::accent;
+    tapStatusText = {};
+    tapStatusUntilMs = 0.0;
+    newTapSegmentPending = false;
+    markerArmed = false;
+    markerArmedAtMs = 0.0;
+    repaint();
+}
+
+juce::String MainComponent::markerKeyName() const
+{
+    return DragToDawPreferencesComponent::describeMarkerKey (markerKey.getKeyCode());
+}
+
+void MainComponent::updateTapTooltip()
+{
+    const auto keyName = markerKeyName();
+    styleInfoButton (inputModeInfoButton,
+                     "Tap Tempo\n\nRecord a cue by tapping using the keyboard, mouse or a connected MIDI controller.\n\nPress "
+                         + keyName + " while tapping to begin a new Calculator segment without interrupting the performance.");
+    guideOverlay.setMarkerKeyName (keyName);
+    guideOverlay.repaint();
 }
 
 void MainComponent::updateHeader()
@@ -386,7 +1037,7 @@ void MainComponent::setMarkerKey (const juce::KeyPress& key)
     const auto code = normaliseMarkerKeyCode (key.getKeyCode());
     markerKey = juce::KeyPress (code, juce::ModifierKeys(), 0);
     saveMarkerKeyCode (code);
-    guideOverlay.setMarkerKeyName (DragToDawPreferencesComponent::describeMarkerKey (code));
+    updateTapTooltip();
 }
 
 juce::URL MainComponent::getUserManualUrl()
@@ -413,12 +1064,20 @@ void MainComponent::showSaveToast()
 
 void MainComponent::resized()
 {
-    layout = computeMainLayout (getWidth(), getHeight());
     // The title follows the layout, and its superscript the screen (a screen
-    // switch lays out anew).
-    backgroundCache.invalidate();
+    // switch lays out anew). The refresh after every edit lays out too, and
+    // leaves the painted background alone.
+    if (getWidth() != layout.width || getHeight() != layout.height || appMode != backgroundMode)
+        backgroundCache.invalidate();
+
+    backgroundMode = appMode;
+    layout = computeMainLayout (getWidth(), getHeight());
 
     layoutTitle();
+    titleSuperscriptLabel.setBounds ({});
+    subtitleLabel.setBounds ({});
+    targetDurationCaption.setBounds (layout.targetDurationCaption);
+    targetDurationLabel.setBounds (layout.targetDurationLabel);
 
     calculatorModeButton.setBounds (layout.calculatorModeButton);
     projectModeButton.setBounds (layout.projectModeButton);
@@ -427,10 +1086,62 @@ void MainComponent::resized()
     guideModeTabButton.setBounds (layout.guideModeTabButton);
     guideWorkflowsTabButton.setBounds (layout.guideWorkflowsTabButton);
     projectScreen.setBounds (layout.projectScreen);
+    layoutInputPanel();
 
     pushGuideTargets();
     updateGuideOverlayBounds();
     saveToast.setBounds (layout.saveToast);
+}
+
+void MainComponent::layoutInputPanel()
+{
+    for (size_t i = 0; i < stepLabels.size(); ++i)
+        stepLabels[i].setBounds (layout.stepLabels[i]);
+
+    const std::pair<juce::Component*, juce::Rectangle<int>> placements[] = {
+        { &inputModeCaption, layout.inputModeCaption },
+        { &timecodeModeButton, layout.timecodeModeButton },
+        { &durationModeButton, layout.durationModeButton },
+        { &tapTempoModeButton, layout.tapTempoModeButton },
+        { &inputModeInfoButton, layout.inputModeInfoButton },
+        { &tapStatusLabel, layout.tapStatusLabel },
+        { &tapSourcesLabel, layout.tapSourcesLabel },
+        { &startTimecodeCaption, layout.startTimecodeCaption },
+        { &startTimecodeEditor, layout.startTimecodeEditor },
+        { &endTimecodeCaption, layout.endTimecodeCaption },
+        { &endTimecodeEditor, layout.endTimecodeEditor },
+        { &durationCaption, layout.durationCaption },
+        { &durationEditor, layout.durationEditor },
+        { &fpsCaption, layout.fpsCaption },
+        { &fpsCombo, layout.fpsCombo },
+        { &timeSignatureCaption, layout.timeSignatureCaption },
+        { &meterNumeratorEditor, layout.meterNumeratorEditor },
+        { &meterDenominatorCombo, layout.meterDenominatorCombo },
+        { &tempoCaption, layout.tempoCaption },
+        { &tempoInfoButton, layout.tempoInfoButton },
+        { &tempoEditor, layout.tempoEditor },
+        { &tempoUpButton, layout.tempoUpButton },
+        { &tempoDownButton, layout.tempoDownButton },
+        { &barsCaption, layout.barsCaption },
+        { &barsEditor, layout.barsEditor },
+        { &barsUpButton, layout.barsUpButton },
+        { &barsDownButton, layout.barsDownButton },
+        { &transitionCaption, layout.transitionCaption },
+        { &transitionValueLabel, layout.transitionValueLabel },
+        { &transitionSlider, layout.transitionSlider },
+        { &transitionReverseButton, layout.transitionReverseButton },
+        { &toleranceCaption, layout.toleranceCaption },
+        { &toleranceInfoButton, layout.toleranceInfoButton },
+        { &toleranceSlider, layout.toleranceSlider },
+        { &toleranceHintLabel, layout.toleranceHintLabel },
+        { &clearAllButton, layout.clearAllButton },
+        { &copyResultButton, layout.copyResultButton },
+        { &exportCsvButton, layout.exportCsvButton },
+        { &musicalModeButton, layout.musicalModeButton },
+    };
+
+    for (const auto& [component, bounds] : placements)
+        component->setBounds (bounds);
 }
 
 void MainComponent::pushGuideTargets()

@@ -3,24 +3,35 @@
 #include "app/AppMode.h"
 #include "app/GuideOverlayComponent.h"
 #include "app/SaveToastComponent.h"
+#include "calculator/AppState.h"
+#include "calculator/TapTempoTracker.h"
 #include "theme/AppLookAndFeel.h"
 #include "theme/LayerCache.h"
+#include "theme/Palette.h"
 #include "project/ProjectModel.h"
 #include "ui/UiServices.h"
+#include "ui/calculator/CalculatorEditor.h"
+#include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace vellumar
 {
 // The window's content: the header, the Calculator and Project screens, the
-// guide overlay that slides over them and the "SAVED" toast. It owns the open
-// project, which the Project screen works on.
-class MainComponent : public juce::Component, public juce::Timer
+// guide overlay that slides over them and the "SAVED" toast. It owns the
+// calculator session and the open project, which the Project screen works on.
+//
+// The Calculator's controls hold no state of their own: each edit goes into
+// the selected segment of the calculator session, whose change message makes
+// the screen write every control back from it (refreshFromState).
+class MainComponent : public juce::Component, public juce::ChangeListener, public juce::Timer
 {
 public:
     // With the desktop's own services.
@@ -33,6 +44,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
 
     // Clicks on the guide overlay arrive here too (the main component listens
@@ -54,6 +66,10 @@ public:
     void setMarkerKey (const juce::KeyPress& key);
     const juce::KeyPress& getMarkerKey() const noexcept { return markerKey; }
 
+    // The marker key as the help texts name it: a letter in capitals, any other
+    // key by its description ("M" when it has none).
+    juce::String markerKeyName() const;
+
     // The guide's "User Manual" tab: the online manual in the default browser.
     void openUserManual();
 
@@ -69,7 +85,29 @@ public:
     // pulse. At rest the timer stops and the window costs nothing.
     bool needsAnimationTick() const;
 
+    // Writes the whole Calculator screen from the selected segment, leaving the
+    // text of a field that has the keyboard focus as the user typed it.
+    void refreshFromState();
+
+    // The input-mode buttons: Timecode (false) or Duration (true) input.
+    void setInputMode (bool durationInput);
+    // The Tap Tempo button on a segment not yet in tap input.
+    void enterTapTempoMode();
+    // The tempo and bars arrows.
+    void stepTempo (double delta);
+    void stepBars (std::int32_t delta);
+
+    // A recommendation of the selected segment's current result becomes its
+    // pick, outside the edits that clear picks; an index outside the result's
+    // list changes nothing.
+    void selectPerfectFitOption (int index);
+    void selectCueOptimiserStrategy (int index);
+
+    // Forgets the tap run, its pulse, status and marker, and repaints.
+    void resetTapState();
+
     UiServices& getServices() noexcept { return services; }
+    AppState& getAppState() noexcept { return appState; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
     ProjectModeComponent& getProjectScreen() noexcept { return projectScreen; }
     GuideOverlayComponent& getGuideOverlay() noexcept { return guideOverlay; }
@@ -79,6 +117,31 @@ public:
     juce::TextButton& getGuideButton() noexcept { return guideButton; }
     juce::TextButton& getGuideModeTabButton() noexcept { return guideModeTabButton; }
     juce::TextButton& getGuideWorkflowsTabButton() noexcept { return guideWorkflowsTabButton; }
+    juce::Label& getTargetDurationLabel() noexcept { return targetDurationLabel; }
+    juce::Label& getStepLabel (int index) noexcept { return stepLabels[(size_t) index]; }
+    juce::TextButton& getTimecodeModeButton() noexcept { return timecodeModeButton; }
+    juce::TextButton& getDurationModeButton() noexcept { return durationModeButton; }
+    juce::TextButton& getTapTempoModeButton() noexcept { return tapTempoModeButton; }
+    CalculatorInfoButton& getInputModeInfoButton() noexcept { return inputModeInfoButton; }
+    CalculatorEditor& getStartTimecodeEditor() noexcept { return startTimecodeEditor; }
+    CalculatorEditor& getEndTimecodeEditor() noexcept { return endTimecodeEditor; }
+    CalculatorEditor& getDurationEditor() noexcept { return durationEditor; }
+    juce::ComboBox& getFpsCombo() noexcept { return fpsCombo; }
+    CalculatorEditor& getMeterNumeratorEditor() noexcept { return meterNumeratorEditor; }
+    juce::ComboBox& getMeterDenominatorCombo() noexcept { return meterDenominatorCombo; }
+    CalculatorEditor& getTempoEditor() noexcept { return tempoEditor; }
+    CalculatorInfoButton& getTempoInfoButton() noexcept { return tempoInfoButton; }
+    CalculatorEditor& getBarsEditor() noexcept { return barsEditor; }
+    juce::ArrowButton& getTempoUpButton() noexcept { return tempoUpButton; }
+    juce::ArrowButton& getBarsDownButton() noexcept { return barsDownButton; }
+    CalculatorInfoButton& getToleranceInfoButton() noexcept { return toleranceInfoButton; }
+    juce::Slider& getToleranceSlider() noexcept { return toleranceSlider; }
+    juce::Slider& getTransitionSlider() noexcept { return transitionSlider; }
+    juce::Label& getTransitionValueLabel() noexcept { return transitionValueLabel; }
+    juce::TextButton& getClearAllButton() noexcept { return clearAllButton; }
+    juce::TextButton& getMusicalModeButton() noexcept { return musicalModeButton; }
+    const TapTempoTracker& getTapTracker() const noexcept { return tapTracker; }
+    juce::Label& getMidiInCaption() noexcept { return midiInCaption; }
 
     // The address that openUserManual hands to the browser.
     static juce::URL getUserManualUrl();
@@ -87,8 +150,24 @@ private:
     MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse);
 
     void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
+    void buildHeaderTexts();
+    void buildInputPanel();
+    void wireInputPanel();
+    void buildBottomRowAndTapRow();
+    void bindIntegerEditor (CalculatorEditor& editor, std::function<void (SegmentData&, std::int32_t)> setter);
+    void bindDecimalEditor (CalculatorEditor& editor, std::function<void (SegmentData&, double)> setter);
+    void bindTimecodeEditor (CalculatorEditor& editor, std::function<void (SegmentData&, const juce::String&)> setter);
+    void commitIntegerEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, std::int32_t)>& setter);
+    void commitDecimalEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, double)>& setter);
+    void commitTimecodeEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, const juce::String&)>& setter);
+    void leaveEditor (CalculatorEditor& editor);
+    void updateTapTooltip();
+    void updateInputModeButtons (const SegmentData& segment);
+    void updateMusicalModeButton (const SegmentData& segment);
     void updateHeader();
     void updateControlVisibility();
+    void updateControlEnablement();
+    void layoutInputPanel();
     void updateGuideOverlayBounds();
     void advanceGuideSlide (double t);
     void startAnimationIfNeeded();
@@ -100,30 +179,82 @@ private:
 
     std::unique_ptr<UiServices> ownedServices;
     UiServices& services;
+    bool isUpdatingControls = false;
     AppMode appMode = AppMode::calculator;
+    AppState appState;
     ProjectModel projectModel;
     theme::AppLookAndFeel lookAndFeel;
     juce::TooltipWindow tooltipWindow { this, 700 };
     juce::Typeface::Ptr sansTypeface;
     juce::Typeface::Ptr monoTypeface;
     juce::Label titleLabel;
+    juce::Label titleSuperscriptLabel;
+    juce::Label subtitleLabel;
+    juce::Label targetDurationCaption;
+    juce::Label targetDurationLabel;
     juce::TextButton calculatorModeButton { "Calculator" };
     juce::TextButton projectModeButton { "Project" };
     juce::TextButton guideButton { "Guide" };
     juce::Label guideCaption;
     juce::TextButton guideModeTabButton { "Calculator" };
     juce::TextButton guideWorkflowsTabButton { "Workflows" };
+    std::array<juce::Label, 5> stepLabels;
     ProjectModeComponent projectScreen;
+    juce::Label inputModeCaption;
+    juce::TextButton timecodeModeButton { "Timecode" };
+    juce::TextButton durationModeButton { "Duration" };
+    juce::TextButton tapTempoModeButton { "Tap Tempo" };
+    CalculatorInfoButton inputModeInfoButton;
+    juce::Label tapStatusLabel;
+    juce::Label tapSourcesLabel;
+    juce::Label midiInCaption;
+    juce::ComboBox midiInputCombo;
+    juce::TextButton midiLearnButton { "Learn" };
+    juce::Label midiTapStatusLabel;
+    juce::Label startTimecodeCaption, endTimecodeCaption, durationCaption, fpsCaption;
+    CalculatorEditor startTimecodeEditor, endTimecodeEditor, durationEditor;
+    juce::ComboBox fpsCombo;
+    juce::Label timeSignatureCaption, tempoCaption, barsCaption;
+    CalculatorEditor meterNumeratorEditor;
+    juce::ComboBox meterDenominatorCombo;
+    CalculatorEditor tempoEditor;
+    CalculatorInfoButton tempoInfoButton;
+    CalculatorEditor barsEditor;
+    juce::ArrowButton tempoUpButton { "Tempo Up", 0.75f, theme::textSecondary };
+    juce::ArrowButton tempoDownButton { "Tempo Down", 0.25f, theme::textSecondary };
+    juce::ArrowButton barsUpButton { "Bars Up", 0.75f, theme::textSecondary };
+    juce::ArrowButton barsDownButton { "Bars Down", 0.25f, theme::textSecondary };
+    juce::Label toleranceCaption;
+    CalculatorInfoButton toleranceInfoButton;
+    juce::Label toleranceHintLabel;
+    juce::Slider toleranceSlider;
+    juce::Label transitionCaption, transitionValueLabel;
+    juce::Slider transitionSlider;
+    juce::TextButton transitionReverseButton { "Reverse" };
+    juce::TextButton clearAllButton { "Clear All" };
+    juce::TextButton copyResultButton { "Copy Result" };
+    juce::TextButton exportCsvButton { "Export CSV" };
+    juce::TextButton musicalModeButton { "Switch to Musical Mode" };
     GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
+    TapTempoTracker tapTracker;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
+    double tapPulseUntilMs = 0.0;
+    juce::Colour tapPulseColour = theme::accent;
+    juce::String tapStatusText;
+    double tapStatusUntilMs = 0.0;
     double guideSlideStartMs = 0.0;
     float guideSlideFraction = 0.0f;
     bool guideOpening = false;
     bool guideSliding = false;
+    bool newTapSegmentPending = false;
+    bool markerArmed = false;
+    double markerArmedAtMs = 0.0;
     MainLayout layout;
-    // The header and the window's gradients under the screens.
+    // The header and the window's gradients under the screens, painted for
+    // this screen at the layout's size.
     theme::LayerCache backgroundCache { true };
+    AppMode backgroundMode = AppMode::calculator;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

@@ -8,6 +8,163 @@ namespace vellumar
 {
 namespace
 {
+// Caption and field heights of a panel section: the caption takes up to 18 px
+// and the field up to 38 px of what is left below the section's 22 px top.
+struct SectionRows
+{
+    int captionHeight = 0;
+    int fieldHeight = 0;
+    int below = 0; // what is left under the field
+
+    explicit SectionRows (int sectionHeight)
+    {
+        LayoutBudget rows { std::max (0, sectionHeight - 22) };
+        captionHeight = rows.take (18);
+        fieldHeight = rows.take (38);
+        below = rows.left;
+    }
+};
+
+void placeInputModeRow (MainLayout& l)
+{
+    const auto y = l.headerHeight + 15;
+    const auto h = std::max (0, l.inputModeRowHeight - 2);
+    auto x = l.listWidth + 36;
+    LayoutBudget row { std::max (0, l.width - 28 - l.listWidth - 44) };
+
+    const auto next = [&] (int wanted) {
+        const juce::Rectangle<int> r { x, y, row.take (wanted), h };
+        x = r.getRight();
+        return r;
+    };
+    const auto gap = [&] (int wanted) { x += row.take (wanted); };
+
+    l.stepLabels[0] = next (22);
+    l.inputModeCaption = next (110);
+    l.timecodeModeButton = next (100);
+    gap (8);
+    l.durationModeButton = next (100);
+    gap (8);
+    l.tapTempoModeButton = next (100);
+    gap (12);
+    l.tapStatusLabel = next (170);
+    l.tapSourcesLabel = next (150);
+
+    l.inputModeInfoButton = { l.tapTempoModeButton.getRight() - 24, l.headerHeight - 5, 16, 16 };
+}
+
+void placeTimeInputs (MainLayout& l)
+{
+    const SectionRows rows (l.timeInputsHeight);
+    const auto top = l.timeInputsTop;
+    const auto inner = std::max (0, l.panelWidth - 18);
+    const auto s = std::min (inner, 22);
+    const auto a = std::max (0, l.timeInputsHeight - 22);
+
+    l.stepLabels[1] = { l.listWidth + 37, top + 43, s, std::max (0, a - 18) };
+
+    LayoutBudget width { inner - s };
+    auto x = l.listWidth + 37 + s + width.take (4);
+    const auto columnWidth = (width.left - 42) / 4;
+
+    juce::Rectangle<int>* captions[] = { &l.startTimecodeCaption, &l.endTimecodeCaption, &l.durationCaption, &l.fpsCaption };
+    juce::Rectangle<int>* fields[] = { &l.startTimecodeEditor, &l.endTimecodeEditor, &l.durationEditor, &l.fpsCombo };
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto w = i < 3 ? width.take (columnWidth) : width.take (width.left);
+        *captions[i] = { x, top + 25, w, rows.captionHeight };
+        *fields[i] = { x, top + 25 + rows.captionHeight, w, rows.fieldHeight };
+        x += w + (i < 3 ? width.take (14) : 0);
+    }
+}
+
+// Tempo and bars arrows: two small buttons stacked inside the field's right end.
+void placeArrows (juce::Rectangle<int> field, int contentWidth, juce::Rectangle<int>& up, juce::Rectangle<int>& down)
+{
+    const auto slot = std::min (contentWidth, 20);
+    const auto g = std::max (0, field.getHeight() - 8);
+    const auto u = g / 2;
+    const auto x = field.getRight() - slot + 2;
+    const auto w = std::max (0, slot - 4);
+    up = layoutBox (x, field.getY() + 4, w, u);
+    down = layoutBox (x, field.getY() + 4 + u, w, g - u);
+}
+
+void placeMusicalParameters (MainLayout& l)
+{
+    const SectionRows rows (l.musicalParametersHeight);
+    const auto captionY = l.musicalParametersTop + 25;
+    const auto fieldY = captionY + rows.captionHeight;
+    const auto capH = rows.captionHeight;
+    const auto fieldH = rows.fieldHeight;
+
+    const auto indent = std::min (l.panelWidth, 26);
+    LayoutBudget width { l.panelWidth - indent };
+    const auto columnWidth = (width.left - 42) / 4;
+    auto x = l.listWidth + indent;
+
+    int columnX[4] {};
+    int columnW[4] {};
+    int contentWidth[4] {};
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto w = i < 3 ? width.take (columnWidth) : width.take (width.left);
+        columnX[i] = x + 40;
+        columnW[i] = w;
+        contentWidth[i] = std::max (0, w - 24);
+        x += w + (i < 3 ? width.take (14) : 0);
+    }
+
+    // Time signature: numerator, then the denominator 16 px to its right.
+    {
+        const auto cx = columnX[0];
+        const auto cw = contentWidth[0];
+        const auto numeratorWidth = std::min (cw, (columnW[0] - 40) / 2);
+        l.timeSignatureCaption = { cx, captionY, cw, capH };
+        l.meterNumeratorEditor = layoutBox (cx, fieldY, numeratorWidth, fieldH);
+        const auto denominatorX = l.meterNumeratorEditor.getRight() + 16;
+        l.meterDenominatorCombo = layoutBox (denominatorX, fieldY, cx + cw - denominatorX, fieldH);
+    }
+
+    // Tempo: the info button at the caption's right end, arrows in the field.
+    {
+        const auto cx = columnX[1];
+        const auto cw = contentWidth[1];
+        const auto b = std::min (cw, 18);
+        l.tempoCaption = { cx, captionY, cw - b, capH };
+        l.tempoInfoButton = { cx + cw - b + 1, captionY - 1, std::max (0, b - 2), std::max (0, capH - 2) };
+        l.tempoEditor = { cx, fieldY, cw, fieldH };
+        placeArrows (l.tempoEditor, cw, l.tempoUpButton, l.tempoDownButton);
+    }
+
+    // Bars, and the transition controls laid over the same column.
+    {
+        const auto cx = columnX[2];
+        const auto cw = contentWidth[2];
+        l.barsCaption = { cx, captionY, cw, capH };
+        l.barsEditor = { cx, fieldY, cw, fieldH };
+        placeArrows (l.barsEditor, cw, l.barsUpButton, l.barsDownButton);
+
+        l.transitionCaption = l.barsCaption;
+        l.transitionValueLabel = { cx, fieldY, std::min (cw, 52), fieldH };
+        const auto sliderX = l.transitionValueLabel.getRight() + 8;
+        l.transitionSlider = layoutBox (sliderX, fieldY, cx + cw - sliderX, fieldH);
+        l.transitionReverseButton = { cx, fieldY + fieldH, cw, std::min (rows.below, 20) };
+    }
+
+    // Tolerance: the info button at the caption's right end, the hint under the slider.
+    {
+        const auto cx = columnX[3];
+        const auto cw = contentWidth[3];
+        const auto b = std::min (cw, 18);
+        l.toleranceCaption = { cx, captionY, cw - b, capH };
+        l.toleranceInfoButton = { cx + cw - b + 1, captionY + 1, std::max (0, b - 2), std::max (0, capH - 2) };
+        l.toleranceSlider = { cx, fieldY, cw, fieldH };
+        l.toleranceHintLabel = { cx, fieldY + fieldH, cw, std::min (rows.below, 16) };
+    }
+}
+
 void placeCalculatorTargets (MainLayout& l)
 {
     auto& t = l.calculatorGuideTargets;
@@ -98,7 +255,23 @@ MainLayout computeMainLayout (int width, int height)
     l.guideModeTabButton = { W - (narrow ? 404 : 460), buttonY, 96, 30 };
     l.guideWorkflowsTabButton = { W - (narrow ? 304 : 360), buttonY, 104, 30 };
 
+    const auto durationX = W - (narrow ? 182 : 238);
+    const auto durationTop = std::max (0, (std::max (0, hh - 44) - 54) / 2);
+    l.targetDurationCaption = { durationX, durationTop + 22, 210, 16 };
+    l.targetDurationLabel = { durationX, durationTop + 42, 210, 34 };
+
     l.projectScreen = { 28, hh, std::max (0, W - 56), std::max (0, H - hh - 12) };
+
+    placeInputModeRow (l);
+    placeTimeInputs (l);
+
+    const auto n = std::max (0, l.panelWidth - 20);
+    const auto s = std::min (std::max (0, l.panelWidth - 18), 22);
+    l.stepLabels[2] = { l.listWidth + 38, l.calculationModeTop + 25, std::min (n, 22), std::max (0, l.calculationModeHeight - 22) };
+    l.stepLabels[3] = { l.listWidth + 37, l.musicalParametersTop + 25, s, std::max (0, l.musicalParametersHeight - 22) };
+    l.stepLabels[4] = { l.listWidth + 38, l.resultsTop + 30, std::min (n, 22), std::max (0, l.resultsHeight - 32) };
+
+    placeMusicalParameters (l);
 
     const auto r6 = l.bottomBarHeight;
     const auto listBottom = r6 >= 15 ? l.bottomBarTop + r6 + 7 : l.bottomBarTop + 21;

@@ -46,8 +46,29 @@ struct MainLayout
     int bottomBarTop = 0, bottomBarHeight = 0;
 
     juce::Rectangle<int> calculatorModeButton, projectModeButton, guideButton;
+    juce::Rectangle<int> targetDurationCaption, targetDurationLabel;
     juce::Rectangle<int> guideCaption, guideModeTabButton, guideWorkflowsTabButton;
     juce::Rectangle<int> projectScreen;
+
+    // The numbers of the Calculator panel's five sections.
+    std::array<juce::Rectangle<int>, 5> stepLabels;
+
+    // Section 1, the input-mode row; the info button sits over the Tap Tempo
+    // button's top-right corner.
+    juce::Rectangle<int> inputModeCaption, timecodeModeButton, durationModeButton, tapTempoModeButton;
+    juce::Rectangle<int> tapStatusLabel, tapSourcesLabel, inputModeInfoButton;
+
+    // Section 2, four columns of caption over field.
+    juce::Rectangle<int> startTimecodeCaption, startTimecodeEditor, endTimecodeCaption, endTimecodeEditor;
+    juce::Rectangle<int> durationCaption, durationEditor, fpsCaption, fpsCombo;
+
+    // Section 4, four columns: time signature, tempo, bars (which the hidden
+    // transition controls share) and tolerance.
+    juce::Rectangle<int> timeSignatureCaption, meterNumeratorEditor, meterDenominatorCombo;
+    juce::Rectangle<int> tempoCaption, tempoInfoButton, tempoEditor, tempoUpButton, tempoDownButton;
+    juce::Rectangle<int> barsCaption, barsEditor, barsUpButton, barsDownButton;
+    juce::Rectangle<int> transitionCaption, transitionValueLabel, transitionSlider, transitionReverseButton;
+    juce::Rectangle<int> toleranceCaption, toleranceInfoButton, toleranceSlider, toleranceHintLabel;
     juce::Rectangle<int> segmentList;
     juce::Rectangle<int> clearAllButton, copyResultButton, exportCsvButton, musicalModeButton;
     juce::Rectangle<int> saveToast;

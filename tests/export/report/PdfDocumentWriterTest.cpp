@@ -127,6 +127,7 @@ TEST_F (PdfDocumentWriterTest, ImagesBecomeObjectsSixAndSevenOfAValidOnePageDocu
     EXPECT_NE (bytes.find ("xref\n0 9\n"), std::string::npos);
     EXPECT_NE (bytes.find ("trailer\n<< /Size 9 /Root 1 0 R >>\n"), std::string::npos);
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("qpdf and pdfinfo");
     const auto check = runTool ({ "qpdf", "--check", target.getFullPathName() });
     EXPECT_EQ (check.exitCode, 0) << check.output;
     EXPECT_NE (check.output.find ("No syntax or stream encoding errors"), std::string::npos) << check.output;
@@ -154,6 +155,7 @@ TEST_F (PdfDocumentWriterTest, AnImageThatDidNotDecodeIsWrittenEmptyAndTheFileSt
                            "/BitsPerComponent 8 /Length 0 >>\nstream\n\nendstream\nendobj\n"), std::string::npos);
     EXPECT_EQ (bytes.find (" Do\n"), std::string::npos);
     EXPECT_NE (bytes.find ("trailer\n<< /Size 8 /Root 1 0 R >>\n"), std::string::npos);
+    VELLUMAR_LINUX_TOOLS_ONLY ("qpdf");
     const auto check = runTool ({ "qpdf", "--check", target.getFullPathName() });
     EXPECT_EQ (check.exitCode, 0) << check.output;
 }
@@ -167,6 +169,7 @@ TEST_F (PdfDocumentWriterTest, TextOutsideAsciiReadsBackAsWritten)
     const auto target = folder.getChildFile ("names.pdf");
     ASSERT_TRUE (writePdfDocument (target, content, {}).isOk());
 
+    VELLUMAR_LINUX_TOOLS_ONLY ("pdftotext");
     const auto text = runTool ({ "pdftotext", "-enc", "UTF-8", target.getFullPathName(), "-" });
 
     ASSERT_EQ (text.exitCode, 0) << text.output;

@@ -149,6 +149,7 @@ protected:
 
 TEST_F (ProjectReportTest, AValidOnePageLetterDocumentThatReadsBackInFull)
 {
+    VELLUMAR_LINUX_TOOLS_ONLY ("qpdf, pdfinfo and pdftotext");
     for (const bool dark : { true, false })
     {
         writeReport (makeProject(), makeDetails (dark));

@@ -324,7 +324,7 @@ TEST_F (MainComponentTest, ScreenSwitchAndHeaderTabsDriveTheOverlay)
     EXPECT_EQ (overlay.getActiveTab(), GuideTab::workflows);
 }
 
-TEST_F (MainComponentTest, MarkerKeyIsFoldedStoredAndNamedInTheGuide)
+TEST_F (MainComponentTest, MarkerKeyIsFoldedStoredAndNamedInTheGuideAndTheTapHelp)
 {
     struct Case
     {
@@ -340,6 +340,8 @@ TEST_F (MainComponentTest, MarkerKeyIsFoldedStoredAndNamedInTheGuide)
         EXPECT_EQ (settings->getFile().getIntValue (settingsKeys::markerKeyCode), c.stored) << c.keyCode;
         EXPECT_FALSE (settings->getFile().needsToBeSaved());
         EXPECT_EQ (markerStep().label, "Press " + c.name + " While Tapping") << c.keyCode;
+        EXPECT_TRUE (main->getInputModeInfoButton().getTooltip().contains ("\n\nPress " + c.name + " while tapping to begin"))
+            << c.keyCode;
     }
 
     // The stored key is the one a new window starts with.

@@ -36,6 +36,68 @@ TEST (MainLayout, WorkedValuesForA1400By900Window)
         EXPECT_EQ (l.calculatorGuideTargets[i], targets[i]) << "target " << i + 1;
 }
 
+TEST (MainLayout, WorkedValuesOfTheCalculatorPanelInA1400By900Window)
+{
+    const auto l = computeMainLayout (1400, 900);
+
+    EXPECT_EQ (l.targetDurationCaption, R (1162, 31, 210, 16));
+    EXPECT_EQ (l.targetDurationLabel, R (1162, 51, 210, 34));
+
+    // Section 1 at y 131, 28 px high.
+    EXPECT_EQ (l.stepLabels[0], R (286, 131, 22, 28));
+    EXPECT_EQ (l.inputModeCaption, R (308, 131, 110, 28));
+    EXPECT_EQ (l.timecodeModeButton, R (418, 131, 100, 28));
+    EXPECT_EQ (l.durationModeButton, R (526, 131, 100, 28));
+    EXPECT_EQ (l.tapTempoModeButton, R (634, 131, 100, 28));
+    EXPECT_EQ (l.tapStatusLabel, R (746, 131, 170, 28));
+    EXPECT_EQ (l.tapSourcesLabel, R (916, 131, 150, 28));
+    EXPECT_EQ (l.inputModeInfoButton, R (710, 111, 16, 16));
+
+    // Section 2: four 252 px columns, captions at 175, fields at 193.
+    EXPECT_EQ (l.stepLabels[1], R (287, 193, 22, 46));
+    const std::array<std::pair<R, R>, 4> columns { { { l.startTimecodeCaption, l.startTimecodeEditor },
+                                                     { l.endTimecodeCaption, l.endTimecodeEditor },
+                                                     { l.durationCaption, l.durationEditor },
+                                                     { l.fpsCaption, l.fpsCombo } } };
+    const int columnX[] = { 313, 579, 845, 1111 };
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ (columns[i].first, R (columnX[i], 175, 252, 18)) << "column " << i + 1;
+        EXPECT_EQ (columns[i].second, R (columnX[i], 193, 252, 38)) << "column " << i + 1;
+    }
+
+    EXPECT_EQ (l.stepLabels[2], R (288, 261, 22, 58));
+    EXPECT_EQ (l.stepLabels[3], R (287, 341, 22, 64));
+    EXPECT_EQ (l.stepLabels[4], R (288, 432, 22, 384));
+
+    // Section 4.
+    EXPECT_EQ (l.timeSignatureCaption, R (316, 341, 232, 18));
+    EXPECT_EQ (l.meterNumeratorEditor, R (316, 359, 108, 38));
+    EXPECT_EQ (l.meterDenominatorCombo, R (440, 359, 108, 38));
+    EXPECT_EQ (l.tempoCaption, R (586, 341, 214, 18));
+    EXPECT_EQ (l.tempoInfoButton, R (801, 340, 16, 16));
+    EXPECT_EQ (l.tempoEditor, R (586, 359, 232, 38));
+    EXPECT_EQ (l.tempoUpButton, R (800, 363, 16, 15));
+    EXPECT_EQ (l.tempoDownButton, R (800, 378, 16, 15));
+    EXPECT_EQ (l.barsCaption, R (856, 341, 232, 18));
+    EXPECT_EQ (l.barsEditor, R (856, 359, 232, 38));
+    EXPECT_EQ (l.barsUpButton, R (1070, 363, 16, 15));
+    EXPECT_EQ (l.barsDownButton, R (1070, 378, 16, 15));
+    EXPECT_EQ (l.transitionCaption, l.barsCaption);
+    EXPECT_EQ (l.transitionValueLabel, R (856, 359, 52, 38));
+    EXPECT_EQ (l.transitionSlider, R (916, 359, 172, 38));
+    EXPECT_EQ (l.transitionReverseButton, R (856, 397, 232, 8));
+    EXPECT_EQ (l.toleranceCaption, R (1126, 341, 216, 18));
+    EXPECT_EQ (l.toleranceInfoButton, R (1343, 342, 16, 16));
+    EXPECT_EQ (l.toleranceSlider, R (1126, 359, 234, 38));
+    EXPECT_EQ (l.toleranceHintLabel, R (1126, 397, 234, 8));
+
+    // Every field lies inside the panel.
+    const R panel (l.panelX, l.headerHeight, l.panelWidth, l.height - l.headerHeight);
+    for (const auto& r : { l.fpsCombo, l.toleranceSlider, l.toleranceInfoButton, l.tapSourcesLabel })
+        EXPECT_TRUE (panel.contains (r)) << r.toString();
+}
+
 TEST (MainLayout, ExtraHeightGoesToTheResultsAndExtraWidthToThePanel)
 {
     const auto small = computeMainLayout (1100, 680);
@@ -92,6 +154,15 @@ TEST (MainLayout, TinyWindowsNeverGiveNegativeSizes)
         }
         EXPECT_GE (l.segmentList.getHeight(), 0) << size;
         EXPECT_GE (l.projectScreen.getWidth(), 0) << size;
+
+        for (const auto& r : { l.stepLabels[1], l.stepLabels[4], l.tapSourcesLabel, l.startTimecodeEditor, l.fpsCombo,
+                               l.meterNumeratorEditor, l.meterDenominatorCombo, l.tempoCaption, l.tempoInfoButton,
+                               l.tempoUpButton, l.tempoDownButton, l.transitionSlider, l.toleranceCaption,
+                               l.toleranceSlider, l.toleranceHintLabel })
+        {
+            EXPECT_GE (r.getWidth(), 0) << size << " " << r.toString();
+            EXPECT_GE (r.getHeight(), 0) << size << " " << r.toString();
+        }
     }
 }
 

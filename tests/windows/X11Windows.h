@@ -1,0 +1,127 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace vellumar::test
+{
+// A rectangle of a window's pixels, 0xRRGGBB each, row by row.
+struct WindowPixels
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;
+
+    std::uint32_t at (int x, int y) const { return rgb[(std::size_t) (y * width + x)]; }
+    bool operator== (const WindowPixels& other) const { return width == other.width && height == other.height && rgb == other.rgb; }
+};
+
+// The X display named by $DISPLAY, as seen by an outside program: finds the
+// top-level windows that programs (Linux or Wine) put on it, reads their
+// pixels and asks them to close, the way a window manager would.
+class X11Desktop
+{
+public:
+    X11Desktop() : display (XOpenDisplay (nullptr))
+    {
+        // A window manager makes these; a program started on a bare X server
+        // after they exist offers to be closed through them.
+        if (display != nullptr)
+        {
+            // A window that goes away between two calls is an error reply,
+            // which Xlib's default handler answers by ending the process.
+            XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+            wmProtocols = XInternAtom (display, "WM_PROTOCOLS", False);
+            wmDeleteWindow = XInternAtom (display, "WM_DELETE_WINDOW", False);
+        }
+    }
+    ~X11Desktop()
+    {
+        if (display != nullptr)
+            XCloseDisplay (display);
+    }
+
+    X11Desktop (const X11Desktop&) = delete;
+    X11Desktop& operator= (const X11Desktop&) = delete;
+
+    bool isOpen() const noexcept { return display != nullptr; }
+
+    // A viewable top-level window of the given title, or 0.
+    Window findViewableWindow (const juce::String& title) const
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count) == 0)
+            return 0;
+
+        Window found = 0;
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+        {
+            // The title as UTF-8 or Latin-1 text, whichever the program set.
+            XTextProperty name {};
+            if (XGetWMName (display, children[i], &name) != 0 && name.value != nullptr)
+            {
+                const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (name.value), (int) name.nitems);
+                XWindowAttributes attributes {};
+                if (text == title && XGetWindowAttributes (display, children[i], &attributes) != 0
+                    && attributes.map_state == IsViewable)
+                    found = children[i];
+                XFree (name.value);
+            }
+        }
+
+        if (children != nullptr)
+            XFree (children);
+        return found;
+    }
+
+    // The window's top band of the given height, at full width; empty when the
+    // window is gone or smaller.
+    WindowPixels capture (Window window, int bandHeight) const
+    {
+        WindowPixels pixels;
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes (display, window, &attributes) == 0 || attributes.height < bandHeight)
+            return pixels;
+
+        auto* image = XGetImage (display, window, 0, 0, (unsigned int) attributes.width, (unsigned int) bandHeight,
+                                 AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return pixels;
+
+        pixels.width = attributes.width;
+        pixels.height = bandHeight;
+        pixels.rgb.reserve ((std::size_t) (pixels.width * pixels.height));
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                pixels.rgb.push_back ((std::uint32_t) XGetPixel (image, x, y) & 0xffffffu);
+
+        XDestroyImage (image);
+        return pixels;
+    }
+
+    // Sends the window the close request of a window manager's close button.
+    void requestClose (Window window) const
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = wmProtocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = (long) wmDeleteWindow;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent (display, window, False, NoEventMask, &event);
+        XFlush (display);
+    }
+
+private:
+    Display* display;
+    Atom wmProtocols = 0, wmDeleteWindow = 0;
+};
+} // namespace vellumar::test
