@@ -3,6 +3,7 @@
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "theme/TextWidth.h"
 #include "ui/LayoutBudget.h"
 #include "ui/calculator/OptionCardPainter.h"
 #include "ui/calculator/ResultBoxGeometry.h"
@@ -18,17 +19,37 @@ constexpr int contentX = 38;
 constexpr int contentTop = 16;
 constexpr int headingX = 172;
 
-float measureLineWidth (const juce::Font& font, const juce::String& text)
-{
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
-    return glyphs.getBoundingBox (0, -1, true).getWidth();
-}
-
 template <typename Area>
 juce::Rectangle<int> boundsOf (const Area& area)
 {
     return { area.x, area.y, area.width, area.height };
+}
+
+// The panel's card, its sheen and the accent bar down its left side.
+void paintFrame (juce::Graphics& g, int w, int h)
+{
+    theme::drawCard (g, juce::Rectangle<int> (0, 2, w, std::max (h - 4, 0)).toFloat(),
+                     juce::Colour (0xff1a2324).withAlpha (0.98f), juce::Colour (0xff121819).withAlpha (0.98f),
+                     theme::outline.withAlpha (0.68f), 7.0f, 0.9f);
+
+    // The sheen fades out 66 px down; below that it would only blend nothing.
+    const auto sheenX = (float) (std::max (w - 4, 0) / 2 + 2);
+    const auto sheenEnd = std::min (std::max (h - 8, 0), 62) + 4;
+    {
+        const juce::Graphics::ScopedSaveState clip (g);
+        g.reduceClipRegion (0, 0, w, sheenEnd + 1);
+        g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.045f), sheenX, 4.0f,
+                                                 juce::Colours::transparentBlack, sheenX, (float) sheenEnd, false));
+        g.fillRoundedRectangle (2.0f, 4.0f, (float) std::max (w - 4, 0), (float) std::max (h - 8, 0), 6.0f);
+    }
+
+    const auto barHeight = std::max (h - 4, 0) - 28;
+    if (barHeight > 0)
+    {
+        g.setGradientFill (juce::ColourGradient (theme::accent.withAlpha (0.95f), 20.0f, 16.0f,
+                                                 theme::accentDark.withAlpha (0.24f), 20.0f, (float) (16 + barHeight), false));
+        g.fillRoundedRectangle (18.0f, 16.0f, 4.0f, (float) barHeight, 2.0f);
+    }
 }
 } // namespace
 
@@ -73,23 +94,17 @@ void ResultBoxComponent::paint (juce::Graphics& g)
     const auto w = getWidth();
     const auto h = getHeight();
 
-    theme::drawCard (g, juce::Rectangle<int> (0, 2, w, std::max (h - 4, 0)).toFloat(),
-                     juce::Colour (0xff1a2324).withAlpha (0.98f), juce::Colour (0xff121819).withAlpha (0.98f),
-                     theme::outline.withAlpha (0.68f), 7.0f, 0.9f);
+    // The frame depends on the size alone, so it is copied from an image, but
+    // only once the size has held for two paints: while keystrokes keep
+    // changing the cards' height, drawing just the visible part costs less
+    // than drawing the whole box into a new image each time.
+    const auto settled = getLocalBounds() == lastFrameBounds;
+    lastFrameBounds = getLocalBounds();
 
-    const auto sheenX = (float) (std::max (w - 4, 0) / 2 + 2);
-    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.045f), sheenX, 4.0f,
-                                             juce::Colours::transparentBlack, sheenX,
-                                             (float) (std::min (std::max (h - 8, 0), 62) + 4), false));
-    g.fillRoundedRectangle (2.0f, 4.0f, (float) std::max (w - 4, 0), (float) std::max (h - 8, 0), 6.0f);
-
-    const auto barHeight = std::max (h - 4, 0) - 28;
-    if (barHeight > 0)
-    {
-        g.setGradientFill (juce::ColourGradient (theme::accent.withAlpha (0.95f), 20.0f, 16.0f,
-                                                 theme::accentDark.withAlpha (0.24f), 20.0f, (float) (16 + barHeight), false));
-        g.fillRoundedRectangle (18.0f, 16.0f, 4.0f, (float) barHeight, 2.0f);
-    }
+    if (settled)
+        frameCache.draw (g, w, h, [w, h] (juce::Graphics& layer) { paintFrame (layer, w, h); });
+    else
+        paintFrame (g, w, h);
 
     const auto contentWidth = std::max (w - 62, 0);
     LayoutBudget down { std::max (h - 32, 0) };
@@ -138,7 +153,7 @@ void ResultBoxComponent::paintRecommendations (juce::Graphics& g, int contentWid
 
     const auto summaryTextWidth = result.summary.isEmpty()
                                       ? 0
-                                      : (int) std::ceil (measureLineWidth (summaryFont, result.summary)) + 18;
+                                      : (int) std::ceil (theme::measureTextWidth (summaryFont, result.summary)) + 18;
     const auto summaryWidth = getSummaryWidth (headingWidth, contentWidth, summaryTextWidth);
 
     g.setColour (theme::textMuted.brighter (0.15f));

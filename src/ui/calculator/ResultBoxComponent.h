@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/CalculationResult.h"
+#include "theme/LayerCache.h"
 #include "ui/UiServices.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -86,6 +87,8 @@ private:
     int transitionMaxBars = 1;
     int transitionValue = 1;
     bool isDraggingTransition = false;
+    theme::LayerCache frameCache { false };
+    juce::Rectangle<int> lastFrameBounds;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ResultBoxComponent)
 };

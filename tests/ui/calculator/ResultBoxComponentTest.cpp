@@ -296,6 +296,39 @@ int channelDistance (juce::Colour a, juce::Colour b)
                        std::abs (a.getBlue() - b.getBlue()) });
 }
 
+int largestDifference (const juce::Image& a, const juce::Image& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            largest = std::max (largest, channelDistance (a.getPixelAt (x, y), b.getPixelAt (x, y)));
+    return largest;
+}
+
+// The frame is drawn directly while the size changes and copied from an image
+// once it holds: both must look the same, at every size.
+TEST (ResultBox, TheKeptFrameLooksLikeTheDrawnOne)
+{
+    test::FakeUiServices services;
+    ResultBoxComponent box (services);
+    box.setBounds (0, 0, 640, 300);
+
+    const auto drawn = paintBox (box);
+    EXPECT_LE (largestDifference (paintBox (box), drawn), 2);
+    EXPECT_LE (largestDifference (paintBox (box), drawn), 2);
+
+    box.setSize (640, 420);
+    ResultBoxComponent fresh (services);
+    fresh.setBounds (0, 0, 640, 420);
+    const auto tall = paintBox (fresh);
+    EXPECT_LE (largestDifference (paintBox (box), tall), 2);
+    EXPECT_LE (largestDifference (paintBox (box), tall), 2);
+    EXPECT_LE (largestDifference (paintBox (box), tall), 2);
+
+    // The accent bar runs down the frame's left side to 16 px above its bottom.
+    EXPECT_GT (tall.getPixelAt (20, 400).getGreen(), tall.getPixelAt (20, 410).getGreen() + 10);
+}
+
 // A Cue Optimiser result of the real engine with its transition strategy
 // picked, drawn and written as ResultBoxCueOptimiser.png next to the tests.
 TEST (ResultBoxSnapshot, CueOptimiserWithAPickedTransitionPoint)
