@@ -15,6 +15,7 @@
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "theme/TextWidth.h"
 #include "ui/DesktopUiServices.h"
 #include "ui/calculator/CalculatorEnablement.h"
 #include "ui/calculator/CalculatorFieldText.h"
@@ -22,6 +23,7 @@
 #include "ui/calculator/CalculatorStyle.h"
 #include "ui/calculator/CalculatorVisibility.h"
 #include "ui/calculator/InputModeConversion.h"
+#include "ui/calculator/ResultViewportLayout.h"
 #include "ui/calculator/TargetDuration.h"
 #include "ui/calculator/TransitionBars.h"
 
@@ -42,13 +44,6 @@ const juce::Colour markedOutline { 0x8f3a8c6c };
 const juce::Colour plainFill { 0xd1141a1c };
 const juce::Colour plainOutline { 0x8f2a3533 };
 const juce::Colour plainText { 0xe6b3bfb7 };
-
-float measureTextWidth (const juce::Font& font, const juce::String& text)
-{
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
-    return glyphs.getBoundingBox (0, -1, true).getWidth();
-}
 
 void markHeaderButton (juce::TextButton& button, bool marked)
 {
@@ -166,6 +161,25 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     projectScreen.onProjectSaved = [this] { showSaveToast(); };
     addAndMakeVisible (segmentList);
     addAndMakeVisible (projectScreen);
+    addAndMakeVisible (modeSelector);
+
+    // Picks keep their selection; the slider and the toggle are edits.
+    resultBox.onOptionSelected = [this] (int index) {
+        if (appState.getSelectedSegment()->mode == CalcMode::perfectFit)
+            selectPerfectFitOption (index);
+        else
+            selectCueOptimiserStrategy (index);
+    };
+    resultBox.onTransitionPointChanged = [this] (int bars) {
+        appState.updateSelectedSegment ([bars] (SegmentData& s) { s.cueOptimiserTransitionOriginalBars = bars; });
+    };
+    resultBox.onTransitionDirectionToggled = [this] {
+        appState.updateSelectedSegment ([] (SegmentData& s) { s.cueOptimiserTransitionReversed = ! s.cueOptimiserTransitionReversed; });
+    };
+    resultViewport.setViewedComponent (&resultBox, false);
+    resultViewport.setScrollBarsShown (true, false);
+    resultViewport.setScrollOnDragMode (juce::Viewport::ScrollOnDragMode::never);
+    addAndMakeVisible (resultViewport);
 
     buildBottomRowAndTapRow();
 
@@ -459,6 +473,9 @@ MainComponent::~MainComponent()
     for (auto* editor : { &startTimecodeEditor, &endTimecodeEditor, &durationEditor, &meterNumeratorEditor, &tempoEditor, &barsEditor })
         editor->onFocusLostNow = nullptr;
 
+    resultBox.onOptionSelected = nullptr;
+    resultBox.onTransitionPointChanged = nullptr;
+    resultBox.onTransitionDirectionToggled = nullptr;
     guideOverlay.removeMouseListener (this);
     projectScreen.onProjectSaved = nullptr;
 
@@ -521,6 +538,9 @@ void MainComponent::updateControlVisibility()
 
     for (auto* c : std::initializer_list<juce::Component*> { &midiInCaption, &midiInputCombo, &midiLearnButton, &midiTapStatusLabel })
         c->setVisible (shown.midiTapRow);
+
+    modeSelector.setVisible (shown.calculatorPanel);
+    resultViewport.setVisible (shown.calculatorPanel);
 
     // The transition point is moved in the result box; these stay hidden.
     for (auto* c : std::initializer_list<juce::Component*> { &transitionCaption, &transitionValueLabel, &transitionSlider, &transitionReverseButton })
@@ -624,11 +644,18 @@ void MainComponent::refreshFromState()
         targetDurationLabel.setText (targetDurationText (s), juce::dontSendNotification);
         targetDurationLabel.setColour (juce::Label::textColourId, targetDurationColour (s));
 
+        modeSelector.setTimeLengthEnabled (! s.isDurationMode);
+        modeSelector.setMode (s.mode);
+
+        resultBox.setTransitionPointRange (range.first, range.last, point);
+        resultBox.setResult (appState.calculateSelected());
+
         updateControlVisibility();
 
         if (getWidth() > 0 && getHeight() > 0)
             resized();
 
+        layoutResultBox();
         segmentList.refreshSegmentListState();
         updateControlEnablement();
         updateHeader();
@@ -1081,10 +1108,26 @@ void MainComponent::resized()
     segmentList.setBounds (layout.segmentList);
     projectScreen.setBounds (layout.projectScreen);
     layoutInputPanel();
+    modeSelector.setBounds (layout.modeSelector);
+    resultViewport.setBounds (layout.resultViewport);
 
     pushGuideTargets();
+    layoutResultBox();
     updateGuideOverlayBounds();
     saveToast.setBounds (layout.saveToast);
+}
+
+void MainComponent::layoutResultBox()
+{
+    const auto fit = computeResultViewportLayout (resultViewport.getWidth(), resultViewport.getHeight(),
+                                                  resultViewport.getScrollBarThickness(),
+                                                  [this] (int width) { return resultBox.getPreferredHeight (width); });
+
+    resultViewport.setScrollBarsShown (fit.scrolling, false, fit.scrolling, false);
+    resultBox.setSize (fit.boxWidth, fit.boxHeight);
+
+    if (! fit.scrolling)
+        resultViewport.setViewPosition (0, 0);
 }
 
 void MainComponent::layoutInputPanel()
@@ -1156,7 +1199,7 @@ void MainComponent::layoutTitle()
     if (titleLabel.getFont() != font)
         titleLabel.setFont (font);
 
-    const auto textWidth = (int) std::ceil (measureTextWidth (font, titleLabel.getText()));
+    const auto textWidth = (int) std::ceil (theme::measureTextWidth (font, titleLabel.getText()));
     const auto logo = headerLogoBounds (layout);
     titleLabel.setBounds (layout.centreX + 28 - (textWidth + 12) / 2, logo.getBottom() + 4, textWidth, 28);
 }
@@ -1217,8 +1260,8 @@ void MainComponent::drawHeaderTitle (juce::Graphics& g) const
     auto superscriptFont = makeBoldFont (sansTypeface, fontHeight * 0.62f);
     superscriptFont.setExtraKerningFactor (0.012f);
 
-    const auto textWidth = (int) std::ceil (measureTextWidth (font, "VELLUMAR"));
-    const auto superscriptWidth = (int) std::ceil (measureTextWidth (superscriptFont, "2"));
+    const auto textWidth = (int) std::ceil (theme::measureTextWidth (font, "VELLUMAR"));
+    const auto superscriptWidth = (int) std::ceil (theme::measureTextWidth (superscriptFont, "2"));
     const auto logo = headerLogoBounds (layout);
     const auto x = logo.getX() + logo.getWidth() / 2 - (textWidth + superscriptWidth + 2) / 2;
 

@@ -14,6 +14,8 @@
 #include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/calculator/SegmentListComponent.h"
+#include "ui/calculator/ModeSelectorComponent.h"
+#include "ui/calculator/ResultBoxComponent.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -140,6 +142,9 @@ public:
     juce::Slider& getToleranceSlider() noexcept { return toleranceSlider; }
     juce::Slider& getTransitionSlider() noexcept { return transitionSlider; }
     juce::Label& getTransitionValueLabel() noexcept { return transitionValueLabel; }
+    ModeSelectorComponent& getModeSelector() noexcept { return modeSelector; }
+    juce::Viewport& getResultViewport() noexcept { return resultViewport; }
+    ResultBoxComponent& getResultBox() noexcept { return resultBox; }
     juce::TextButton& getClearAllButton() noexcept { return clearAllButton; }
     juce::TextButton& getMusicalModeButton() noexcept { return musicalModeButton; }
     const TapTempoTracker& getTapTracker() const noexcept { return tapTracker; }
@@ -170,6 +175,8 @@ private:
     void updateControlVisibility();
     void updateControlEnablement();
     void layoutInputPanel();
+    // Sizes the RESULTS box in its viewport: scrolling only when it is taller.
+    void layoutResultBox();
     void updateGuideOverlayBounds();
     void advanceGuideSlide (double t);
     void startAnimationIfNeeded();
@@ -203,6 +210,15 @@ private:
     std::array<juce::Label, 5> stepLabels;
     SegmentListComponent segmentList;
     ProjectModeComponent projectScreen;
+    ModeSelectorComponent modeSelector { [this] (CalcMode mode) {
+        // A segment entered as a plain duration has no Time Length to compute.
+        appState.updateSelectedSegment ([mode] (SegmentData& s) {
+            if (! (s.isDurationMode && mode == CalcMode::duration))
+                s.mode = mode;
+        });
+    } };
+    juce::Viewport resultViewport;
+    ResultBoxComponent resultBox { services };
     juce::Label inputModeCaption;
     juce::TextButton timecodeModeButton { "Timecode" };
     juce::TextButton durationModeButton { "Duration" };

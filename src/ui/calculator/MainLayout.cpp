@@ -273,6 +273,10 @@ MainLayout computeMainLayout (int width, int height)
 
     placeMusicalParameters (l);
 
+    const auto k = std::min (n, 26);
+    l.modeSelector = layoutBox (l.listWidth + 38 + k, l.calculationModeTop + 25, n - k, l.calculationModeHeight - 22);
+    l.resultViewport = layoutBox (l.panelX, l.resultsTop + 20, l.panelWidth, l.resultsHeight - 12);
+
     const auto r6 = l.bottomBarHeight;
     const auto listBottom = r6 >= 15 ? l.bottomBarTop + r6 + 7 : l.bottomBarTop + 21;
     const auto listTop = std::min (listBottom, hh + 4);

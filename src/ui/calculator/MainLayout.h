@@ -69,6 +69,10 @@ struct MainLayout
     juce::Rectangle<int> barsCaption, barsEditor, barsUpButton, barsDownButton;
     juce::Rectangle<int> transitionCaption, transitionValueLabel, transitionSlider, transitionReverseButton;
     juce::Rectangle<int> toleranceCaption, toleranceInfoButton, toleranceSlider, toleranceHintLabel;
+
+    // Section 3, the mode row right of its number, and section 5, the
+    // viewport of the RESULTS box.
+    juce::Rectangle<int> modeSelector, resultViewport;
     juce::Rectangle<int> segmentList;
     juce::Rectangle<int> clearAllButton, copyResultButton, exportCsvButton, musicalModeButton;
     juce::Rectangle<int> saveToast;
