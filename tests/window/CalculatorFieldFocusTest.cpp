@@ -4,6 +4,7 @@
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
 #include "support/PeerInput.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
 
         main = std::make_unique<MainComponent> (services);
@@ -51,7 +50,6 @@ protected:
         main.reset();
         window.removeFromDesktop();
         settings.reset();
-        root.deleteRecursively();
     }
 
     void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
@@ -73,8 +71,7 @@ protected:
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-field-focus-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "field-focus-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
     juce::Component window;
@@ -156,7 +153,9 @@ TEST_F (CalculatorFieldFocusTest, ADotAloneStoresNothingUntilTheFieldIsLeft)
     EXPECT_EQ (duration.getText(), "0.000");
     pump();
     EXPECT_EQ (duration.getText(), "0.000");
-    EXPECT_TRUE (main->hasKeyboardFocus (false));
+    // The click landed on the results, whose viewport keeps the keys (its
+    // arrow keys scroll; the others reach the main component).
+    EXPECT_TRUE (main->getResultViewport().hasKeyboardFocus (false));
 }
 
 TEST_F (CalculatorFieldFocusTest, ARefreshLeavesTheFocusedFieldAsTyped)
@@ -201,6 +200,51 @@ TEST_F (CalculatorFieldFocusTest, APickMadeByTheClickThatTakesTheFocusIsKept)
     EXPECT_TRUE (selected().selectedPerfectFitOption.has_value());
     EXPECT_EQ (selected().tempo, 1305.0);
     EXPECT_EQ (tempo.getText(), "1305.000");
+}
+
+// The whole road of a pick as a user takes it: a tempo typed in Perfect Fit,
+// then at once a click on SELECT of a painted card. The click commits the
+// field as it takes the focus, and the pick made by the same click stays.
+TEST_F (CalculatorFieldFocusTest, SelectClickedRightAfterTypingKeepsThePickUntilTheNextEdit)
+{
+    main->getModeSelector().getModeButton (CalcMode::perfectFit).triggerClick();
+    ASSERT_TRUE (test::dispatchUntil ([this] { return selected().mode == CalcMode::perfectFit; }));
+
+    auto& tempo = main->getTempoEditor();
+    clickIntoAndSelectAll (tempo);
+    for (const auto key : { '9', '7' })
+        type (key);
+    pump();
+    ASSERT_EQ (selected().tempo, 97.0);
+
+    // The box shows the cards for 97 BPM once the window has painted it.
+    auto& box = main->getResultBox();
+    ASSERT_TRUE (test::dispatchUntil ([&] { return box.getOptionSelectAreas().size() >= 2; }));
+    const auto area = box.getOptionSelectAreas()[1];
+
+    type ('5');
+    test::clickThroughPeer (box, juce::Rectangle<int> (area.x, area.y, area.width, area.height).getCentre());
+    EXPECT_FALSE (tempo.hasKeyboardFocus (true));
+    EXPECT_EQ (selected().tempo, 975.0);
+    pump();
+
+    // The pick is of the result at the committed tempo, and the refresh keeps it.
+    ASSERT_TRUE (selected().selectedPerfectFitOption.has_value());
+    EXPECT_EQ (*selected().selectedPerfectFitOption,
+               main->getAppState().calculateSelected().perfectFitOptions[(std::size_t) area.optionIndex]);
+    EXPECT_EQ (tempo.getText(), "975.000");
+    ASSERT_TRUE (test::dispatchUntil ([&] {
+        for (const auto& card : box.getResult().cards)
+            if (card.isSelected)
+                return card.optionIndex == area.optionIndex;
+        return false;
+    }));
+
+    // The next edit clears it.
+    clickIntoAndSelectAll (tempo);
+    type ('8');
+    pump();
+    EXPECT_FALSE (selected().selectedPerfectFitOption.has_value());
 }
 } // namespace
 } // namespace vellumar

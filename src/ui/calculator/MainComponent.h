@@ -14,6 +14,8 @@
 #include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/calculator/SegmentListComponent.h"
+#include "ui/calculator/ModeSelectorComponent.h"
+#include "ui/calculator/ResultBoxComponent.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -43,6 +45,7 @@ public:
     ~MainComponent() override;
 
     void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -107,6 +110,17 @@ public:
     // Forgets the tap run, its pulse, status and marker, and repaints.
     void resetTapState();
 
+    // Lights the tap indicator in the colour for that long (a tap, a split).
+    void startTapPulse (double durationMs, juce::Colour colour);
+
+    // "Copy Result": every segment's results as text on the clipboard.
+    void copyResultToClipboard();
+
+    // "Export CSV": the save chooser, then the file written through the safe
+    // writer; only a failure is reported.
+    void chooseCsvExportFile();
+    void writeCsvExport (const juce::File& chosen);
+
     UiServices& getServices() noexcept { return services; }
     AppState& getAppState() noexcept { return appState; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
@@ -119,7 +133,11 @@ public:
     juce::TextButton& getGuideButton() noexcept { return guideButton; }
     juce::TextButton& getGuideModeTabButton() noexcept { return guideModeTabButton; }
     juce::TextButton& getGuideWorkflowsTabButton() noexcept { return guideWorkflowsTabButton; }
+    juce::Label& getTargetDurationCaption() noexcept { return targetDurationCaption; }
     juce::Label& getTargetDurationLabel() noexcept { return targetDurationLabel; }
+    const juce::ImageComponent& getHeaderLogo() const noexcept { return headerLogo; }
+    const juce::Drawable* getHeaderLogoDrawable() const noexcept { return headerLogoDrawable.get(); }
+    juce::Label& getTitleLabel() noexcept { return titleLabel; }
     juce::Label& getStepLabel (int index) noexcept { return stepLabels[(size_t) index]; }
     juce::TextButton& getTimecodeModeButton() noexcept { return timecodeModeButton; }
     juce::TextButton& getDurationModeButton() noexcept { return durationModeButton; }
@@ -140,10 +158,18 @@ public:
     juce::Slider& getToleranceSlider() noexcept { return toleranceSlider; }
     juce::Slider& getTransitionSlider() noexcept { return transitionSlider; }
     juce::Label& getTransitionValueLabel() noexcept { return transitionValueLabel; }
+    ModeSelectorComponent& getModeSelector() noexcept { return modeSelector; }
+    juce::Viewport& getResultViewport() noexcept { return resultViewport; }
+    ResultBoxComponent& getResultBox() noexcept { return resultBox; }
     juce::TextButton& getClearAllButton() noexcept { return clearAllButton; }
+    juce::TextButton& getCopyResultButton() noexcept { return copyResultButton; }
+    juce::TextButton& getExportCsvButton() noexcept { return exportCsvButton; }
     juce::TextButton& getMusicalModeButton() noexcept { return musicalModeButton; }
     const TapTempoTracker& getTapTracker() const noexcept { return tapTracker; }
     juce::Label& getMidiInCaption() noexcept { return midiInCaption; }
+    juce::ComboBox& getMidiInputCombo() noexcept { return midiInputCombo; }
+    juce::TextButton& getMidiLearnButton() noexcept { return midiLearnButton; }
+    bool isCsvChooserOpen() const noexcept { return csvChooser != nullptr; }
 
     // The address that openUserManual hands to the browser.
     static juce::URL getUserManualUrl();
@@ -152,6 +178,7 @@ private:
     MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse);
 
     void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
+    void buildHeaderLogo();
     void buildHeaderTexts();
     void buildInputPanel();
     void wireInputPanel();
@@ -170,13 +197,19 @@ private:
     void updateControlVisibility();
     void updateControlEnablement();
     void layoutInputPanel();
+    // Sizes the RESULTS box in its viewport: scrolling only when it is taller.
+    void layoutResultBox();
     void updateGuideOverlayBounds();
     void advanceGuideSlide (double t);
     void startAnimationIfNeeded();
     void paintBackground (juce::Graphics& g) const;
+    void drawPanelCards (juce::Graphics& g) const;
     void pushGuideTargets();
-    void layoutTitle();
+    int layoutTitleFont();
+    void drawHeaderLogo (juce::Graphics& g) const;
     void drawHeaderTitle (juce::Graphics& g) const;
+    juce::Rectangle<int> tapIndicatorArea() const;
+    void undoOrRedo (bool redo);
     double now() const { return services.getMillisecondCounter(); }
 
     std::unique_ptr<UiServices> ownedServices;
@@ -189,6 +222,9 @@ private:
     juce::TooltipWindow tooltipWindow { this, 700 };
     juce::Typeface::Ptr sansTypeface;
     juce::Typeface::Ptr monoTypeface;
+    juce::Image headerLogoImage;
+    std::unique_ptr<juce::Drawable> headerLogoDrawable;
+    juce::ImageComponent headerLogo;
     juce::Label titleLabel;
     juce::Label titleSuperscriptLabel;
     juce::Label subtitleLabel;
@@ -203,6 +239,15 @@ private:
     std::array<juce::Label, 5> stepLabels;
     SegmentListComponent segmentList;
     ProjectModeComponent projectScreen;
+    ModeSelectorComponent modeSelector { [this] (CalcMode mode) {
+        // A segment entered as a plain duration has no Time Length to compute.
+        appState.updateSelectedSegment ([mode] (SegmentData& s) {
+            if (! (s.isDurationMode && mode == CalcMode::duration))
+                s.mode = mode;
+        });
+    } };
+    juce::Viewport resultViewport;
+    ResultBoxComponent resultBox { services };
     juce::Label inputModeCaption;
     juce::TextButton timecodeModeButton { "Timecode" };
     juce::TextButton durationModeButton { "Duration" };
@@ -240,6 +285,7 @@ private:
     juce::TextButton musicalModeButton { "Switch to Musical Mode" };
     GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
+    std::unique_ptr<juce::FileChooser> csvChooser;
     TapTempoTracker tapTracker;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
     double tapPulseUntilMs = 0.0;

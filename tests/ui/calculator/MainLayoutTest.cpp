@@ -70,6 +70,10 @@ TEST (MainLayout, WorkedValuesOfTheCalculatorPanelInA1400By900Window)
     EXPECT_EQ (l.stepLabels[3], R (287, 341, 22, 64));
     EXPECT_EQ (l.stepLabels[4], R (288, 432, 22, 384));
 
+    // Sections 3 and 5: the mode row right of its number, the results below.
+    EXPECT_EQ (l.modeSelector, R (314, 261, 1048, 58));
+    EXPECT_EQ (l.resultViewport, R (278, 422, 1094, 404));
+
     // Section 4.
     EXPECT_EQ (l.timeSignatureCaption, R (316, 341, 232, 18));
     EXPECT_EQ (l.meterNumeratorEditor, R (316, 359, 108, 38));
@@ -129,6 +133,7 @@ TEST (MainLayout, NoRoomBelowTheHeaderEmptiesEveryRow)
         const auto hh = std::min (height, 116);
         EXPECT_EQ (l.segmentList, R (14, hh + 4, 250, 17)) << height;
         EXPECT_EQ (l.resultsHeight + l.bottomBarHeight + l.timeInputsHeight, 0) << height;
+        EXPECT_TRUE (l.modeSelector.isEmpty() && l.resultViewport.isEmpty()) << height;
 
         for (size_t i = 0; i < l.calculatorGuideTargets.size(); ++i)
         {
