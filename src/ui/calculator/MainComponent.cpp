@@ -28,6 +28,8 @@
 #include "ui/calculator/CalculatorVisibility.h"
 #include "ui/calculator/CsvExportFile.h"
 #include "ui/calculator/InputModeConversion.h"
+#include "ui/calculator/MarkerKey.h"
+#include "ui/calculator/MidiTapLabels.h"
 #include "ui/calculator/ResultViewportLayout.h"
 #include "ui/calculator/TargetDuration.h"
 #include "ui/calculator/TransitionBars.h"
@@ -42,6 +44,9 @@ namespace vellumar
 {
 namespace
 {
+// Taps, splits and armed markers are timed in steps no finer than this.
+constexpr int tapTimerIntervalMs = 33;
+
 const char* const userManualAddress = "https://www.orsolin.com/vellumar/manual";
 
 // Header button states: the current screen and an open guide are marked.
@@ -205,7 +210,20 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     guideOverlay.onOpenUserManual = [this] { openUserManual(); };
     guideOverlay.addMouseListener (this, false);
 
+    addKeyListenerRecursively (*this);
+
     appState.addChangeListener (this);
+
+    safeThisForMidi = this;
+    midiInputCombo.onChange = [this] { chooseMidiInput (midiInputCombo.getSelectedId()); };
+    midiLearnButton.onClick = [this] {
+        isLearningMidiTap = true;
+        updateMidiTapLabel();
+    };
+    refreshMidiInputList();
+    loadMidiTapSettings();
+    openMidiTapInput();
+    updateMidiTapLabel();
 
     setSize (1280, 860);
 
@@ -496,6 +514,9 @@ void MainComponent::buildBottomRowAndTapRow()
 
 MainComponent::~MainComponent()
 {
+    // First of all, so that no MIDI message can reach a component half torn down.
+    closeMidiTapInput();
+
     stopTimer();
     appState.removeChangeListener (this);
 
@@ -583,8 +604,7 @@ void MainComponent::updateControlVisibility()
 
 void MainComponent::updateControlEnablement()
 {
-    // No MIDI tap input is ever opened yet, so Learn stays off.
-    const auto e = calculatorEnablement (*appState.getSelectedSegment(), false);
+    const auto e = calculatorEnablement (*appState.getSelectedSegment(), midiTapInput != nullptr);
 
     for (auto* editor : { &startTimecodeEditor, &endTimecodeEditor })
         setControlEnabledStyle (*editor, e.timecodes);
@@ -670,6 +690,7 @@ void MainComponent::refreshFromState()
         meterDenominatorCombo.setText (juce::String (s.meterDenominator), juce::dontSendNotification);
 
         updateInputModeButtons (s);
+        updateTapStatus();
         updateMusicalModeButton (s);
 
         targetDurationLabel.setText (targetDurationText (s), juce::dontSendNotification);
@@ -837,9 +858,12 @@ void MainComponent::setInputMode (bool durationInput)
 
 void MainComponent::enterTapTempoMode()
 {
-    // In tap input a click on the button is a tap; taps are not recorded yet.
+    // In tap input a click on the button is a tap.
     if (appState.getSelectedSegment()->isTapTempoMode)
+    {
+        registerTap (TapSource::mouse, true);
         return;
+    }
 
     resetTapState();
     grabKeyboardFocus();
@@ -886,15 +910,172 @@ void MainComponent::selectCueOptimiserStrategy (int index)
 
 void MainComponent::resetTapState()
 {
-    tapTracker.reset();
-    tapPulseUntilMs = 0.0;
-    tapPulseColour = theme::accent;
-    tapStatusText = {};
-    tapStatusUntilMs = 0.0;
-    newTapSegmentPending = false;
-    markerArmed = false;
-    markerArmedAtMs = 0.0;
+    tapRecorder.reset();
     repaint();
+}
+
+void MainComponent::registerTap (TapSource source, bool checkMarker)
+{
+    if (appMode != AppMode::calculator)
+        return;
+
+    if (tapRecorder.registerTap (now(), source, checkMarker, checkMarker && isMarkerKeyDown()))
+        afterTapChange();
+}
+
+bool MainComponent::handleMarkerKey (const juce::KeyPress& key)
+{
+    if (appMode != AppMode::calculator || ! isMarkerKeyPress (key, markerKey))
+        return false;
+
+    if (! tapRecorder.handleMarkerKey (now()))
+        return false;
+
+    afterTapChange();
+    return true;
+}
+
+bool MainComponent::isTapRecording() const
+{
+    return appMode == AppMode::calculator && tapRecorder.isTapRecording();
+}
+
+bool MainComponent::isMarkerKeyDown() const
+{
+    return isMarkerKeyHeld (markerKey, [this] (int keyCode) { return services.isKeyCurrentlyDown (keyCode); });
+}
+
+bool MainComponent::canTapWithSpace() const
+{
+    if (appMode != AppMode::calculator || ! appState.getSelectedSegment()->isTapTempoMode)
+        return false;
+
+    // Space typed into a field is the field's.
+    for (auto* c = juce::Component::getCurrentlyFocusedComponent(); c != nullptr; c = c->getParentComponent())
+        if (dynamic_cast<juce::TextEditor*> (c) != nullptr)
+            return false;
+
+    return true;
+}
+
+void MainComponent::afterTapChange()
+{
+    updateTapStatus();
+
+    if (tapRecorder.isPending())
+        startTimer (tapTimerIntervalMs);
+
+    repaint (tapIndicatorArea());
+}
+
+void MainComponent::updateTapStatus()
+{
+    const auto texts = tapRecorder.statusTexts (now());
+    tapStatusLabel.setText (texts.status, juce::dontSendNotification);
+    tapSourcesLabel.setText (texts.sources, juce::dontSendNotification);
+}
+
+void MainComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
+{
+    // The MIDI input thread: copies of the pointer and the message, posted.
+    juce::MessageManager::callAsync ([target = safeThisForMidi, message] {
+        if (auto* main = target.getComponent())
+            main->handleMidiTapMessage (message);
+    });
+}
+
+void MainComponent::handleMidiTapMessage (const juce::MidiMessage& message)
+{
+    if (! isMidiTapMessage (message))
+        return;
+
+    if (isLearningMidiTap)
+    {
+        if (const auto learned = learnMidiTapBinding (message))
+            midiTapBinding = *learned;
+
+        isLearningMidiTap = false;
+        saveMidiTapSettings();
+        updateMidiTapLabel();
+        return;
+    }
+
+    if (midiTapBinding.matchesMidiTapBinding (message))
+        registerTap (TapSource::midi, true);
+}
+
+void MainComponent::chooseMidiInput (int itemId)
+{
+    const auto choice = midiInputList.resolve (itemId);
+
+    if (choice.kind == MidiInputChoice::Kind::noInput)
+    {
+        midiInputIdentifier = {};
+        midiInputName = {};
+    }
+    else if (choice.kind == MidiInputChoice::Kind::device)
+    {
+        midiInputIdentifier = choice.device.identifier;
+        midiInputName = choice.device.name;
+    }
+
+    saveMidiTapSettings();
+    openMidiTapInput();
+    // Filled anew, the box shows what is chosen now ("Missing: " goes once
+    // another choice replaces it) and whatever was plugged in since.
+    refreshMidiInputList();
+    updateMidiTapLabel();
+    updateControlEnablement();
+}
+
+void MainComponent::updateMidiTapLabel()
+{
+    const auto learnText = midiLearnButtonText (isLearningMidiTap);
+
+    if (midiLearnButton.getButtonText() != learnText)
+    {
+        midiLearnButton.setButtonText (learnText);
+        midiLearnButton.repaint();
+    }
+
+    midiTapStatusLabel.setText (midiTapStatusText (isLearningMidiTap, midiInputIdentifier, midiTapInput != nullptr, midiTapBinding),
+                                juce::dontSendNotification);
+}
+
+void MainComponent::saveMidiTapSettings()
+{
+    writeMidiTapSettings ({ midiInputIdentifier, midiInputName, midiTapBinding });
+}
+
+void MainComponent::loadMidiTapSettings()
+{
+    const auto stored = readMidiTapSettings();
+    midiInputIdentifier = stored.midiInputIdentifier;
+    midiInputName = stored.midiInputName;
+    midiTapBinding = stored.binding;
+    refreshMidiInputList();
+}
+
+void MainComponent::openMidiTapInput()
+{
+    closeMidiTapInput();
+
+    if (midiInputIdentifier.isEmpty())
+        return;
+
+    // A device that is not connected stays closed: the label says so.
+    midiTapInput = services.openMidiInput (midiInputIdentifier, *this);
+}
+
+void MainComponent::closeMidiTapInput()
+{
+    midiTapInput.reset();
+}
+
+void MainComponent::refreshMidiInputList()
+{
+    midiInputList = MidiInputList (services.getMidiInputDevices(), midiInputIdentifier, midiInputName);
+    midiInputList.fill (midiInputCombo);
 }
 
 juce::String MainComponent::markerKeyName() const
@@ -981,15 +1162,25 @@ void MainComponent::timerCallback()
     else if (guideOverlay.isVisible() && guideOverlay.hasSelectionFrame())
         guideOverlay.repaintSelectionFrame();
 
+    // Tap state ends on the clock: a pulse, a status text, an armed marker
+    // left waiting, a run gone quiet ("Tap recording ended").
+    const auto ended = tapRecorder.expire (t);
+
+    if (ended.statusEnded || ended.runFinished)
+        updateTapStatus();
+
+    if (ended.pulseEnded)
+        repaint (tapIndicatorArea());
+
     if (! needsAnimationTick())
         stopTimer();
 }
 
 bool MainComponent::needsAnimationTick() const
 {
-    // Everything on screen that animates is listed here; the timer runs while
-    // any of it moves and stops once it all stands still.
-    return guideSliding || (guideOverlay.isVisible() && guideOverlay.hasSelectionFrame());
+    // Everything that animates or waits for its time is listed here; the
+    // timer runs while any of it does and stops once it all stands still.
+    return guideSliding || (guideOverlay.isVisible() && guideOverlay.hasSelectionFrame()) || tapRecorder.isPending();
 }
 
 void MainComponent::startAnimationIfNeeded()
@@ -1024,8 +1215,25 @@ void MainComponent::mouseDown (const juce::MouseEvent& e)
         startAnimationIfNeeded();
 }
 
+bool MainComponent::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    return handleMarkerKey (key);
+}
+
 bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
+    if (handleMarkerKey (key))
+        return true;
+
+    if (key.getKeyCode() == juce::KeyPress::spaceKey)
+    {
+        if (! canTapWithSpace())
+            return false;
+
+        registerTap (TapSource::keyboard, true);
+        return true;
+    }
+
     const auto modifiers = key.getModifiers();
 
     if (! modifiers.isCommandDown())
@@ -1320,9 +1528,9 @@ void MainComponent::paintOverChildren (juce::Graphics& g)
         g.excludeClipRegion (guideOverlay.getBounds());
 
     const auto dot = tapIndicatorEllipse (tapTempoModeButton.getBounds());
-    const bool pulsing = tapPulseUntilMs > now();
+    const bool pulsing = tapRecorder.getPulseUntilMs() > now();
 
-    g.setColour (pulsing ? tapPulseColour.withAlpha (0.95f) : theme::textMuted.withAlpha (0.28f));
+    g.setColour (pulsing ? tapRecorder.getPulseColour().withAlpha (0.95f) : theme::textMuted.withAlpha (0.28f));
     g.fillEllipse (dot);
     g.setColour (theme::surfaceHover.withAlpha (pulsing ? 0.7f : 0.32f));
     g.drawEllipse (dot, 0.8f);
@@ -1335,9 +1543,16 @@ juce::Rectangle<int> MainComponent::tapIndicatorArea() const
 
 void MainComponent::startTapPulse (double durationMs, juce::Colour colour)
 {
-    tapPulseUntilMs = now() + durationMs;
-    tapPulseColour = colour;
-    repaint (tapIndicatorArea());
+    tapRecorder.startPulse (now() + durationMs, colour);
+    afterTapChange();
+}
+
+void MainComponent::addKeyListenerRecursively (juce::Component& component)
+{
+    component.addKeyListener (this);
+
+    for (auto* child : component.getChildren())
+        addKeyListenerRecursively (*child);
 }
 
 void MainComponent::paintBackground (juce::Graphics& g) const

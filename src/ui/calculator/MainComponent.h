@@ -4,7 +4,6 @@
 #include "app/GuideOverlayComponent.h"
 #include "app/SaveToastComponent.h"
 #include "calculator/AppState.h"
-#include "calculator/TapTempoTracker.h"
 #include "theme/AppLookAndFeel.h"
 #include "theme/LayerCache.h"
 #include "theme/Palette.h"
@@ -13,11 +12,15 @@
 #include "ui/calculator/CalculatorEditor.h"
 #include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
+#include "ui/calculator/MidiInputList.h"
+#include "ui/calculator/MidiTapBinding.h"
 #include "ui/calculator/SegmentListComponent.h"
+#include "ui/calculator/TapRecorder.h"
 #include "ui/calculator/ModeSelectorComponent.h"
 #include "ui/calculator/ResultBoxComponent.h"
 #include "ui/project/ProjectModeComponent.h"
 
+#include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -34,7 +37,17 @@ namespace vellumar
 // The Calculator's controls hold no state of their own: each edit goes into
 // the selected segment of the calculator session, whose change message makes
 // the screen write every control back from it (refreshFromState).
-class MainComponent : public juce::Component, public juce::ChangeListener, public juce::Timer
+//
+// Tap tempo: Space, clicks on Tap Tempo and a learned MIDI note or controller
+// tap the selected segment's length and tempo in, and the marker key starts
+// the next segment without stopping (TapRecorder keeps the run). MIDI
+// messages arrive on the MIDI input thread and are handed to the message
+// thread at once; everything else runs there.
+class MainComponent : public juce::Component,
+                      public juce::ChangeListener,
+                      public juce::Timer,
+                      public juce::MidiInputCallback,
+                      public juce::KeyListener
 {
 public:
     // With the desktop's own services.
@@ -50,6 +63,14 @@ public:
     bool keyPressed (const juce::KeyPress& key) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
+
+    // Called on the MIDI input thread: hands a copy of the message to the
+    // message thread, where it is dropped if this component is gone.
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+
+    // The key listener on this component and every child it had when it was
+    // made: the marker key, before any child's own key handling.
+    bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
 
     // Clicks on the guide overlay arrive here too (the main component listens
     // to it): a click that selects a section starts the frame's pulse.
@@ -84,9 +105,10 @@ public:
     bool isGuideOpening() const noexcept { return guideOpening; }
     bool isGuideSliding() const noexcept { return guideSliding; }
 
-    // Whether anything on screen still moves, which is what keeps the
-    // animation timer running: the guide's slide or its selection frame's
-    // pulse. At rest the timer stops and the window costs nothing.
+    // Whether anything on screen still moves or waits for its time, which is
+    // what keeps the timer running: the guide's slide, its selection frame's
+    // pulse, or tap state (a pulse, a status text, a run, an armed marker).
+    // At rest the timer stops and the window costs nothing.
     bool needsAnimationTick() const;
 
     // Writes the whole Calculator screen from the selected segment, leaving the
@@ -95,7 +117,8 @@ public:
 
     // The input-mode buttons: Timecode (false) or Duration (true) input.
     void setInputMode (bool durationInput);
-    // The Tap Tempo button on a segment not yet in tap input.
+    // The Tap Tempo button: puts the segment into tap input, or taps when it
+    // is there already.
     void enterTapTempoMode();
     // The tempo and bars arrows.
     void stepTempo (double delta);
@@ -112,6 +135,22 @@ public:
 
     // Lights the tap indicator in the colour for that long (a tap, a split).
     void startTapPulse (double durationMs, juce::Colour colour);
+
+    // One tap on the Calculator; ignored unless the selected segment is in
+    // Tap Tempo input. With checkMarker a marker press armed just before, or
+    // the marker key held down, ends the segment at this tap.
+    void registerTap (TapSource source, bool checkMarker);
+
+    // The marker key on the Calculator: true when the key is taken.
+    bool handleMarkerKey (const juce::KeyPress& key);
+
+    // The Calculator shows a segment in Tap Tempo input whose run is going on.
+    bool isTapRecording() const;
+    bool isMarkerKeyDown() const;
+
+    // A MIDI message on the message thread: learnt while learning, else a tap
+    // when it matches the binding.
+    void handleMidiTapMessage (const juce::MidiMessage& message);
 
     // "Copy Result": every segment's results as text on the clipboard.
     void copyResultToClipboard();
@@ -165,10 +204,15 @@ public:
     juce::TextButton& getCopyResultButton() noexcept { return copyResultButton; }
     juce::TextButton& getExportCsvButton() noexcept { return exportCsvButton; }
     juce::TextButton& getMusicalModeButton() noexcept { return musicalModeButton; }
-    const TapTempoTracker& getTapTracker() const noexcept { return tapTracker; }
+    const TapRecorder& getTapRecorder() const noexcept { return tapRecorder; }
+    juce::Label& getTapStatusLabel() noexcept { return tapStatusLabel; }
+    juce::Label& getTapSourcesLabel() noexcept { return tapSourcesLabel; }
     juce::Label& getMidiInCaption() noexcept { return midiInCaption; }
     juce::ComboBox& getMidiInputCombo() noexcept { return midiInputCombo; }
     juce::TextButton& getMidiLearnButton() noexcept { return midiLearnButton; }
+    juce::Label& getMidiTapStatusLabel() noexcept { return midiTapStatusLabel; }
+    const MidiTapBinding& getMidiTapBinding() const noexcept { return midiTapBinding; }
+    bool isMidiTapInputOpen() const noexcept { return midiTapInput != nullptr; }
     bool isCsvChooserOpen() const noexcept { return csvChooser != nullptr; }
 
     // The address that openUserManual hands to the browser.
@@ -210,6 +254,17 @@ private:
     void drawHeaderTitle (juce::Graphics& g) const;
     juce::Rectangle<int> tapIndicatorArea() const;
     void undoOrRedo (bool redo);
+    void addKeyListenerRecursively (juce::Component& component);
+    bool canTapWithSpace() const;
+    void afterTapChange();
+    void updateTapStatus();
+    void chooseMidiInput (int itemId);
+    void updateMidiTapLabel();
+    void saveMidiTapSettings();
+    void loadMidiTapSettings();
+    void openMidiTapInput();
+    void closeMidiTapInput();
+    void refreshMidiInputList();
     double now() const { return services.getMillisecondCounter(); }
 
     std::unique_ptr<UiServices> ownedServices;
@@ -286,19 +341,22 @@ private:
     GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
     std::unique_ptr<juce::FileChooser> csvChooser;
-    TapTempoTracker tapTracker;
+    // The tap run with its pulse, status text, pending split and armed marker.
+    TapRecorder tapRecorder { appState };
+    MidiTapBinding midiTapBinding;
+    std::unique_ptr<UiServices::MidiInputConnection> midiTapInput;
+    juce::String midiInputIdentifier;
+    juce::String midiInputName;
+    // The devices that filled midiInputCombo: its ids are read against these.
+    MidiInputList midiInputList;
+    bool isLearningMidiTap = false;
+    // Made on the message thread; the MIDI thread only copies it.
+    juce::Component::SafePointer<MainComponent> safeThisForMidi;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
-    double tapPulseUntilMs = 0.0;
-    juce::Colour tapPulseColour = theme::accent;
-    juce::String tapStatusText;
-    double tapStatusUntilMs = 0.0;
     double guideSlideStartMs = 0.0;
     float guideSlideFraction = 0.0f;
     bool guideOpening = false;
     bool guideSliding = false;
-    bool newTapSegmentPending = false;
-    bool markerArmed = false;
-    double markerArmedAtMs = 0.0;
     MainLayout layout;
     // The header and the window's gradients under the screens, painted for
     // this screen at the layout's size.

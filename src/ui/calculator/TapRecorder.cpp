@@ -32,8 +32,7 @@ bool TapRecorder::registerTap (double nowMs, TapSource source, bool checkMarker,
 
     tapTracker.registerTap (nowMs, source, runTimeoutMs);
 
-    tapPulseUntilMs = nowMs + tapPulseMs;
-    tapPulseColour = theme::accent;
+    startPulse (nowMs + tapPulseMs, theme::accent);
     tapStatusText = {};
     tapStatusUntilMs = 0.0;
 
@@ -77,8 +76,7 @@ void TapRecorder::recordSegmentSplit (double nowMs)
     tapTracker.finish (nowMs);
     tapTracker.reset();
 
-    tapPulseUntilMs = nowMs + splitPulseMs;
-    tapPulseColour = splitPulseColour;
+    startPulse (nowMs + splitPulseMs, splitPulseColour);
     newTapSegmentPending = true;
     markerArmed = false;
     markerArmedAtMs = 0.0;
@@ -153,6 +151,12 @@ void TapRecorder::reset()
     newTapSegmentPending = false;
     markerArmed = false;
     markerArmedAtMs = 0.0;
+}
+
+void TapRecorder::startPulse (double untilMs, juce::Colour colour)
+{
+    tapPulseUntilMs = untilMs;
+    tapPulseColour = colour;
 }
 
 TapRecorder::StatusTexts TapRecorder::statusTexts (double nowMs) const

@@ -69,6 +69,9 @@ public:
     // armed marker.
     void reset();
 
+    // Lights the tap indicator in the colour until then (a tap, a split).
+    void startPulse (double untilMs, juce::Colour colour);
+
     struct StatusTexts
     {
         juce::String status;
