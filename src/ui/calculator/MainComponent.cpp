@@ -935,11 +935,6 @@ bool MainComponent::handleMarkerKey (const juce::KeyPress& key)
     return true;
 }
 
-bool MainComponent::isTapRecording() const
-{
-    return appMode == AppMode::calculator && tapRecorder.isTapRecording();
-}
-
 bool MainComponent::isMarkerKeyDown() const
 {
     return isMarkerKeyHeld (markerKey, [this] (int keyCode) { return services.isKeyCurrentlyDown (keyCode); });

@@ -144,8 +144,7 @@ public:
     // The marker key on the Calculator: true when the key is taken.
     bool handleMarkerKey (const juce::KeyPress& key);
 
-    // The Calculator shows a segment in Tap Tempo input whose run is going on.
-    bool isTapRecording() const;
+    // The marker key is held down now (either case of a letter).
     bool isMarkerKeyDown() const;
 
     // A MIDI message on the message thread: learnt while learning, else a tap
