@@ -1,5 +1,5 @@
 # Fonts come from Debian's font packages at build time (never committed);
-# images are the program's own PNG files under resources/.
+# images are the program's own PNG and SVG files under resources/.
 
 set(VELLUMAR_FONT_FILES
     /usr/share/fonts/opentype/inter/Inter-Regular.otf
@@ -13,7 +13,9 @@ foreach(font IN LISTS VELLUMAR_FONT_FILES)
     endif()
 endforeach()
 
-file(GLOB VELLUMAR_IMAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/*.png")
+file(GLOB VELLUMAR_IMAGE_FILES CONFIGURE_DEPENDS
+    "${CMAKE_SOURCE_DIR}/resources/*.png"
+    "${CMAKE_SOURCE_DIR}/resources/*.svg")
 
 juce_add_binary_data(vellumar_resources
     NAMESPACE BinaryData

@@ -27,6 +27,21 @@ juce::Font sans (float height, bool bold)
 {
     return juce::Font (height, bold ? juce::Font::bold : juce::Font::plain);
 }
+
+// A section's title at the top of the panel's content. Returns the content
+// below it, where the description goes, and leaves the description's colour
+// and font set.
+juce::Rectangle<int> paintSectionTitle (juce::Graphics& g, juce::Rectangle<int> content, int sectionId, float fade)
+{
+    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
+    g.setFont (sans (26.0f, true));
+    g.drawText (guideSectionTitle (sectionId), content.removeFromTop (34), juce::Justification::centredLeft, false);
+
+    content.removeFromTop (5);
+    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
+    g.setFont (sans (15.5f, false));
+    return content;
+}
 } // namespace
 
 GuideOverlayComponent::GuideOverlayComponent (std::function<double()> clockToUse)
@@ -418,15 +433,7 @@ void GuideOverlayComponent::paintPrompt (juce::Graphics& g, juce::Rectangle<int>
 
 void GuideOverlayComponent::paintCalculatorSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const
 {
-    auto area = content;
-
-    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
-    g.setFont (sans (26.0f, true));
-    g.drawText (guideSectionTitle (selectedTargetId), area.removeFromTop (34), juce::Justification::centredLeft, false);
-
-    area.removeFromTop (5);
-    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
-    g.setFont (sans (15.5f, false));
+    auto area = paintSectionTitle (g, content, selectedTargetId, fade);
     g.drawFittedText (guideSectionDescription (selectedTargetId),
                       area.removeFromTop (selectedTargetId == 3 ? 42 : 58), juce::Justification::topLeft, 3);
 
@@ -445,15 +452,7 @@ void GuideOverlayComponent::paintCalculatorSection (juce::Graphics& g, juce::Rec
 
 void GuideOverlayComponent::paintProjectSection (juce::Graphics& g, juce::Rectangle<int> content, float fade) const
 {
-    auto area = content;
-
-    g.setColour (guideColour (theme::textPrimary, 1.0f, fade));
-    g.setFont (sans (26.0f, true));
-    g.drawText (guideSectionTitle (selectedTargetId), area.removeFromTop (34), juce::Justification::centredLeft, false);
-
-    area.removeFromTop (5);
-    g.setColour (guideColour (theme::textSecondary, 1.0f, fade));
-    g.setFont (sans (15.5f, false));
+    auto area = paintSectionTitle (g, content, selectedTargetId, fade);
     g.drawFittedText (guideSectionDescription (selectedTargetId),
                       area.removeFromTop (std::min (area.getHeight(), getPanelSize().height - 72)),
                       juce::Justification::topLeft, 10);

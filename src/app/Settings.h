@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DragToDawPreferences.h"
+#include "common/DragToDawPreferences.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 

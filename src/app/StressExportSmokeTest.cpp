@@ -1,5 +1,6 @@
 #include "app/StressExportSmokeTest.h"
 
+#include "common/Utf8Text.h"
 #include "export/CueSheetWorkbook.h"
 #include "export/ExportDetails.h"
 #include "export/ProjectCueList.h"
@@ -32,8 +33,8 @@ OperationResult runStressExportSteps (const juce::File& outputFolder)
         return checked;
 
     ExportDetails details;
-    details.composer = juce::String::fromUTF8 (project.info.composer.c_str());
-    details.director = juce::String::fromUTF8 (project.info.director.c_str());
+    details.composer = toJuceString (project.info.composer);
+    details.director = toJuceString (project.info.director);
     details.producer = "QA Producer";
     details.darkMode = true;
 
@@ -63,7 +64,7 @@ OperationResult runStressExportSteps (const juce::File& outputFolder)
 
 juce::String makeStressTestStatusText (const OperationResult& result)
 {
-    return juce::String (result.isOk() ? "PASS\n" : "FAIL\n") + juce::String::fromUTF8 (result.message.c_str());
+    return juce::String (result.isOk() ? "PASS\n" : "FAIL\n") + toJuceString (result.message);
 }
 
 bool writeStressTestStatus (const juce::File& statusFile, const juce::String& text)
@@ -81,7 +82,7 @@ OperationResult runStressExportSmokeTestIn (const juce::File& outputFolder,
     auto result = runStressExportSteps (outputFolder);
     const auto written = writeStatus (statusFile, makeStressTestStatusText (result));
 
-    const auto message = juce::String::fromUTF8 (result.message.c_str()).replaceCharacters ("\r\n", "  ").trim();
+    const auto message = toJuceString (result.message).replaceCharacters ("\r\n", "  ").trim();
     verdictStream << "Vellumar2 stress-export smoke test: "
                   << (result.isOk() ? juce::String ("PASS") : "FAIL: " + message) << " ("
                   << outputFolder.getFullPathName() << ")" << std::endl;

@@ -1,5 +1,6 @@
 #include "calculator/AppState.h"
 
+#include "calculator/CalculatorEngine.h"
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
 #include "calculator/Timecode.h"
@@ -322,12 +323,12 @@ std::vector<SegmentData> AppState::getSelectedChainSegments() const
 
 CalculationResult AppState::calculateSelected() const
 {
-    return engine.calculateSegment (segments[clampedSelection()]);
+    return CalculatorEngine::calculateSegment (segments[clampedSelection()]);
 }
 
 juce::String AppState::getResultsText() const
 {
-    return engine.formatResultText (segments);
+    return CalculatorEngine::formatResultText (segments);
 }
 
 juce::String AppState::getTotalTimelineTimecode() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calculator/CalculationResult.h"
-#include "calculator/CalculatorEngine.h"
 #include "calculator/CueOptimiserStrategy.h"
 #include "calculator/PerfectFitOption.h"
 #include "calculator/SegmentData.h"
@@ -85,7 +84,6 @@ public:
     const std::vector<SegmentData>& getSegments() const noexcept { return segments; }
     std::int32_t getSelectedIndex() const noexcept { return selectedIndex; }
     std::int32_t getNextSegmentId() const noexcept { return nextSegmentId; }
-    const CalculatorEngine& getEngine() const noexcept { return engine; }
 
     // Never null.
     const SegmentData* getSelectedSegment() const noexcept;
@@ -117,7 +115,6 @@ private:
     std::vector<SegmentData> segments;
     std::int32_t selectedIndex = 0;
     std::int32_t nextSegmentId = 2;
-    CalculatorEngine engine;
     double totalTimelineSeconds = 0.0;
 };
 } // namespace vellumar

@@ -1,6 +1,7 @@
 #include "calculator/CalculatorCsv.h"
 
 #include "calculator/CalculatorFormulas.h"
+#include "calculator/CalculatorEngine.h"
 
 namespace vellumar
 {

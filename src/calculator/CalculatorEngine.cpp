@@ -6,8 +6,8 @@
 #include "calculator/MusicalLength.h"
 #include "calculator/NumberText.h"
 #include "calculator/PerfectFitRecommendations.h"
-#include "calculator/Rounding.h"
 #include "calculator/Timecode.h"
+#include "common/Rounding.h"
 
 namespace vellumar
 {

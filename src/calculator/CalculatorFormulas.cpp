@@ -1,5 +1,7 @@
 #include "calculator/CalculatorFormulas.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vellumar
@@ -36,8 +38,17 @@ juce::String formatBarCount (std::int64_t bars)
 
 juce::String fixedText (double value, int decimals)
 {
-    // Adding 0.0 turns -0.0 into 0.0.
-    return juce::String (value + 0.0, decimals);
+    // Adding 0.0 turns -0.0 into 0.0. The framework's own conversion writes
+    // into 48 characters and cuts off the rest, which turns a value past 1e44
+    // into a different, smaller number; here every digit is kept.
+    std::array<char, 400> buffer {};
+    const auto result = std::to_chars (buffer.data(), buffer.data() + buffer.size(), value + 0.0,
+                                       std::chars_format::fixed, decimals);
+
+    if (result.ec != std::errc())
+        return juce::String (value + 0.0, decimals);
+
+    return juce::String (buffer.data(), (size_t) (result.ptr - buffer.data()));
 }
 
 juce::String wholeNumberText (double value)

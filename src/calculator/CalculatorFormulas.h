@@ -26,8 +26,9 @@ double durationOfBars (double bars, double quarterNotesPerBar, double bpm) noexc
 // "1 Bar", "5 Bars"
 juce::String formatBarCount (std::int64_t bars);
 
-// A number fixed with the given decimals, "." as the point whatever the
-// locale; a negative zero prints without its sign.
+// A number fixed with the given decimals, halves of the binary value to even,
+// "." as the point whatever the locale, and every digit of the whole part
+// however large; a negative zero prints without its sign.
 juce::String fixedText (double value, int decimals);
 
 // A whole-valued double in plain decimal, without passing through a

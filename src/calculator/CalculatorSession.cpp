@@ -2,9 +2,9 @@
 
 #include "calculator/CalcModeText.h"
 #include "calculator/FrameRate.h"
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
 #include "calculator/Timecode.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 
 #include <algorithm>
 
@@ -134,7 +134,7 @@ CueOptimiserStrategy cueOptimiserStrategyFromVar (const juce::var& value)
     strategy.regions.clear();
     if (const auto* regions = getJsonProperty (value, "regions").getArray())
         for (const auto& element : *regions)
-            if (element.isObject())
+            if (isJsonObject (element))
                 strategy.regions.push_back (cueOptimiserRegionFromVar (element));
 
     strategy.bars = readBars (value, "bars");
@@ -311,16 +311,14 @@ bool readCalculatorSession (const juce::String& text, std::vector<SegmentData>& 
     if (array == nullptr)
         return false;
 
-    // An array element passes the framework's object test too and reads as a
-    // segment whose keys are all missing.
-    const auto segmentCount = std::count_if (array->begin(), array->end(), [] (const juce::var& v) { return v.isObject(); });
+    const auto segmentCount = std::count_if (array->begin(), array->end(), [] (const juce::var& v) { return isJsonObject (v); });
     if (segmentCount == 0 || segmentCount > maxSegments)
         return false;
 
     std::vector<SegmentData> read;
     read.reserve (static_cast<size_t> (segmentCount));
     for (const auto& element : *array)
-        if (element.isObject())
+        if (isJsonObject (element))
             read.push_back (segmentDataFromVar (element));
 
     segments = std::move (read);

@@ -3,7 +3,7 @@
 #include "calculator/CalculatorFormulas.h"
 #include "calculator/MonotoneSearch.h"
 #include "calculator/NumberText.h"
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

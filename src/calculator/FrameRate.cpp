@@ -1,6 +1,6 @@
 #include "calculator/FrameRate.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 namespace vellumar
 {

@@ -1,6 +1,6 @@
 #include "calculator/MusicalLength.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "calculator/NumberText.h"
 
-#include "calculator/Rounding.h"
+#include "calculator/CalculatorFormulas.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,22 +10,22 @@
 
 namespace vellumar
 {
-// Adding 0.0 turns -0.0 into 0.0: a length or tempo of zero never shows as "-0.000".
+// fixedText never shows a zero as "-0.000".
 juce::String formatSeconds (double seconds)
 {
-    return juce::String (seconds + 0.0, 3) + " s";
+    return fixedText (seconds, 3) + " s";
 }
 
 juce::String formatBpm (double bpm)
 {
-    return juce::String (bpm + 0.0, 3) + " BPM";
+    return fixedText (bpm, 3) + " BPM";
 }
 
 juce::String formatBpmShift (double difference)
 {
     // Without the 0.0, -0.0 would print as "+-0.000".
     const auto value = difference + 0.0;
-    return (value >= 0.0 ? "+" : "") + juce::String (value, 3) + " BPM";
+    return (value >= 0.0 ? "+" : "") + fixedText (value, 3) + " BPM";
 }
 
 juce::String formatRoundedBpm (double bpm)

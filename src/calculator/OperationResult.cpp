@@ -9,8 +9,6 @@ OperationResult::OperationResult (int resultCode, std::string resultMessage, std
       message (std::move (resultMessage)),
       details (std::move (resultDetails))
 {
-    resultMessage.clear();
-    resultDetails.clear();
 }
 
 OperationResult::OperationResult (ResultCode resultCode, std::string resultMessage, std::vector<std::string> resultDetails)
@@ -18,26 +16,16 @@ OperationResult::OperationResult (ResultCode resultCode, std::string resultMessa
 {
 }
 
-OperationResult::OperationResult (OperationResult&& other) noexcept
-    : code (other.code),
-      message (std::move (other.message)),
-      details (std::move (other.details))
-{
-    other.message.clear();
-    other.details.clear();
-}
-
 OperationResult& OperationResult::operator= (OperationResult&& other) noexcept
 {
-    // Self-assignment must leave the result intact rather than emptying it.
+    // The standard library's own moves empty a string or vector moved onto
+    // itself, so a self-assignment is answered here.
     if (this == &other)
         return *this;
 
     code = other.code;
     message = std::move (other.message);
     details = std::move (other.details);
-    other.message.clear();
-    other.details.clear();
     return *this;
 }
 } // namespace vellumar

@@ -20,8 +20,7 @@ enum class ResultCode : std::int32_t
 };
 
 // The result of every operation that can fail for a reason the user must be
-// told. Travels by move only; a moved-from result keeps its code but loses its
-// texts.
+// told. Travels by move only; moved onto itself it stays as it was.
 struct OperationResult
 {
     std::int32_t code = 0;
@@ -32,7 +31,7 @@ struct OperationResult
     OperationResult (int resultCode, std::string resultMessage, std::vector<std::string> resultDetails);
     OperationResult (ResultCode resultCode, std::string resultMessage, std::vector<std::string> resultDetails = {});
 
-    OperationResult (OperationResult&& other) noexcept;
+    OperationResult (OperationResult&& other) noexcept = default;
     OperationResult& operator= (OperationResult&& other) noexcept;
     OperationResult (const OperationResult&) = delete;
     OperationResult& operator= (const OperationResult&) = delete;

@@ -1,7 +1,7 @@
 #include "calculator/SegmentTempoPlan.h"
 
 #include "calculator/CalculatorFormulas.h"
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "export/CueSheetCells.h"
 
+#include "common/DurationText.h"
 #include "export/CueTextFormat.h"
+#include "project/DisplayDate.h"
 #include "project/NaturalCueOrder.h"
 #include "project/Today.h"
 
@@ -14,11 +16,6 @@ const std::vector<double>& cueSheetColumnWidths()
 {
     static const std::vector<double> widths { 8, 18, 28, 8, 15, 15, 12, 16, 16, 24, 22, 20, 16, 16, 14, 14, 34 };
     return widths;
-}
-
-juce::String formatSheetDate (const CalendarDate& date)
-{
-    return isValidDate (date) ? juce::String (formatDayMonthYear (date)) : juce::String();
 }
 
 bool cueSheetCueBefore (const Cue* a, const Cue* b)
@@ -37,8 +34,8 @@ juce::String buildCueNotesText (const Cue& cue, const ScheduleAssignment* firstB
         lines.add (notes);
 
     if (firstBlock != nullptr && firstBlock->isValid())
-        lines.add ("Schedule: " + formatSheetDate (firstBlock->startDate) + " to "
-                   + formatSheetDate (firstBlock->endDate));
+        lines.add ("Schedule: " + formatDisplayDate (firstBlock->startDate) + " to "
+                   + formatDisplayDate (firstBlock->endDate));
 
     if (cue.hasMusicalStructure())
     {
@@ -78,9 +75,9 @@ std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const
         { "Year", isValidDate (info.deadline) ? juce::String (info.deadline.year) : juce::String() },
         { "Country / Territory", {} },
         { "FPS", trimmedString (info.fps.label) },
-        { "Project Start Date", formatSheetDate (info.startDate) },
-        { "Deadline", formatSheetDate (info.deadline) },
-        { "Generated Date", juce::String (formatDayMonthYear (today())) },
+        { "Project Start Date", formatDisplayDate (info.startDate) },
+        { "Deadline", formatDisplayDate (info.deadline) },
+        { "Generated Date", formatDisplayDate (today()) },
         { "Composer", composer },
         { "Director", details.director },
         { "Producer", details.producer },

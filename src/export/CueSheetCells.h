@@ -20,9 +20,6 @@ inline constexpr int cueSheetHeaderRow = 7;
 // Column widths A to Q, in character units.
 const std::vector<double>& cueSheetColumnWidths();
 
-// "DD-MM-YYYY", or an empty text (no cell) for an invalid date.
-juce::String formatSheetDate (const CalendarDate& date);
-
 // Cues in cue order (reel, natural cue number, name); missing cues last.
 bool cueSheetCueBefore (const Cue* a, const Cue* b);
 

@@ -1,7 +1,7 @@
 #include "export/CueTextFormat.h"
 
-#include "calculator/Rounding.h"
-#include "project/ProjectJson.h"
+#include "common/Rounding.h"
+#include "common/Utf8Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,26 +13,16 @@ juce::String trimmedString (const std::string& text)
     return toJuceString (text).trim();
 }
 
-juce::String formatCueDuration (double seconds)
-{
-    const auto rounded = std::isfinite (seconds) ? std::round (seconds) : 0.0;
-    const auto total = static_cast<std::int64_t> (std::max (0, saturateToInt32 (rounded)));
-    const auto hours = total / 3600;
-    const auto minutes = (total / 60) % 60;
-    const auto secs = total % 60;
-    const auto twoDigits = [] (std::int64_t value) { return juce::String (value).paddedLeft ('0', 2); };
-
-    if (hours == 0)
-        return juce::String (minutes) + ":" + twoDigits (secs);
-
-    return juce::String (hours) + ":" + twoDigits (minutes) + ":" + twoDigits (secs);
-}
-
 juce::String formatCueIdentity (const Cue& cue)
 {
     const auto number = trimmedString (cue.cueNumber);
     return "R" + juce::String (std::max (cue.reelNumber, 1))
          + " C" + (number.isEmpty() ? juce::String ("-") : number);
+}
+
+juce::String cueStatusText (CueStatus status)
+{
+    return status == CueStatus::completed ? "Completed" : "In Progress";
 }
 
 namespace

@@ -13,12 +13,11 @@ namespace vellumar
 // The UTF-8 text with white space trimmed from both ends.
 juce::String trimmedString (const std::string& text);
 
-// "m:ss" below an hour, "h:mm:ss" from one hour on; the seconds are rounded
-// half away from zero and a negative or non-finite duration reads as 0.
-juce::String formatCueDuration (double seconds);
-
 // "R<reel> C<number>": the reel is at least 1, a blank number shows as "-".
 juce::String formatCueIdentity (const Cue& cue);
+
+// "Completed", or "In Progress" for any other status.
+juce::String cueStatusText (CueStatus status);
 
 // What the cue list and the cue sheet say about a cue's tempo map.
 struct MusicalStructureSummary

@@ -2,8 +2,8 @@
 
 #include "calculator/CalculatorSession.h"
 #include "calculator/SegmentTempoPlan.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 
 #include <algorithm>
 

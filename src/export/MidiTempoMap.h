@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DragToDawPreferences.h"
 #include "calculator/OperationResult.h"
+#include "common/DragToDawPreferences.h"
 #include "project/Cue.h"
 
 #include <juce_core/juce_core.h>

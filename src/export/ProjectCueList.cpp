@@ -1,8 +1,11 @@
 #include "export/ProjectCueList.h"
 
 #include "calculator/SafeWriteResult.h"
+#include "common/DurationText.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
 #include "project/ProjectSummary.h"
+#include "project/DisplayDate.h"
 #include "project/NaturalCueOrder.h"
 #include "project/Today.h"
 
@@ -26,11 +29,6 @@ void appendLine (std::string& text, const char* line = "")
 {
     text += line;
     text += '\n';
-}
-
-juce::String statusText (CueStatus status)
-{
-    return status == CueStatus::completed ? "Completed" : "In Progress";
 }
 
 juce::String difficultyText (CueDifficulty difficulty)
@@ -108,10 +106,8 @@ std::vector<CueListEntry> buildCueListEntries (const ProjectData& project)
 
 juce::String formatCueListDate (const CalendarDate& date)
 {
-    if (! isValidDate (date))
-        return juce::String::fromUTF8 (emDash);
-
-    return formatDayMonthYear (date);
+    const auto text = formatDisplayDate (date);
+    return text.isEmpty() ? juce::String::fromUTF8 (emDash) : text;
 }
 
 void appendLabelLine (std::string& text, const juce::String& label, const juce::String& value)
@@ -151,7 +147,7 @@ void appendCueListBlock (std::string& text, const CueListEntry& entry)
     appendLine (text, rule.c_str());
     appendLine (text, "Cue Name: " + name);
     appendLabelLine (text, "Reel", juce::String (cue.reelNumber));
-    appendLabelLine (text, "Status", statusText (cue.status));
+    appendLabelLine (text, "Status", cueStatusText (cue.status));
     appendLabelLine (text, "Difficulty", difficultyText (cue.difficulty));
     appendLabelLine (text, "Segments/Hitpoints",
                      juce::String (cue.musicalStructure ? cue.musicalStructure->segments.size() : 0));
@@ -205,7 +201,7 @@ std::string buildProjectCueListText (const ProjectData& project)
     appendLine (text, "PROJECT CUE LIST");
     appendLine (text, "================");
     appendLine (text);
-    appendLine (text, "Generated: " + juce::String (formatDayMonthYear (today()))
+    appendLine (text, "Generated: " + formatDisplayDate (today())
                           + juce::Time::getCurrentTime().formatted (" %H:%M"));
     appendLine (text);
     appendLine (text, "Project Information");
@@ -213,7 +209,7 @@ std::string buildProjectCueListText (const ProjectData& project)
     appendLabelLine (text, "Project Name", trimmedString (info.projectName));
     appendLabelLine (text, "Start Date", formatCueListDate (info.startDate));
     appendLabelLine (text, "Deadline", formatCueListDate (info.deadline));
-    appendLabelLine (text, "FPS", juce::String (info.fps.label));
+    appendLabelLine (text, "FPS", toJuceString (info.fps.label));
     appendLabelLine (text, "Reels", juce::String (info.reels));
     appendLabelLine (text, "Working Days",
                      juce::String (countWorkingDays (calendar, calendar.getStartDate(), calendar.getDeadline())));

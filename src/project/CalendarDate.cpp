@@ -1,7 +1,8 @@
 #include "project/CalendarDate.h"
 
+#include "common/Rounding.h"
+
 #include <cstdio>
-#include <limits>
 
 namespace vellumar
 {
@@ -52,13 +53,6 @@ std::int64_t daysSinceEpoch64 (std::int64_t y, std::int64_t m, std::int64_t d) n
     const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
-}
-
-std::int32_t clampToInt32 (std::int64_t value) noexcept
-{
-    constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t> (value < lowest ? lowest : (value > highest ? highest : value));
 }
 } // namespace
 
@@ -122,7 +116,7 @@ std::string formatIsoDate (const CalendarDate& date)
 
 std::int32_t daysSinceEpoch (std::int32_t year, std::int32_t month, std::int32_t day) noexcept
 {
-    return clampToInt32 (daysSinceEpoch64 (year, month, day));
+    return saturateToInt32 (daysSinceEpoch64 (year, month, day));
 }
 
 std::int32_t daysSinceEpoch (const CalendarDate& date) noexcept

@@ -1,7 +1,7 @@
 #include "project/ProjectFileStore.h"
 
-#include "calculator/JsonText.h"
 #include "calculator/SafeWriteResult.h"
+#include "common/JsonText.h"
 #include "platform/FileChecks.h"
 #include "platform/FileSystemCalls.h"
 #include "project/ProjectJson.h"

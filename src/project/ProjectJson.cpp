@@ -1,7 +1,8 @@
 #include "project/ProjectJson.h"
 
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
+#include "common/Utf8Text.h"
 #include "project/ProjectJsonKeys.h"
 
 #include <utility>
@@ -57,12 +58,6 @@ const juce::Array<juce::var>& elementsOf (const juce::var& value)
     return none;
 }
 } // namespace
-
-juce::String toJuceString (const std::string& text)
-{
-    // c_str() makes the text end at its first zero byte.
-    return juce::String::fromUTF8 (text.c_str());
-}
 
 juce::var dateToVar (const CalendarDate& date)
 {

@@ -79,7 +79,4 @@ CueStatus cueStatusFromText (const juce::String& text);
 // anything else being no date.
 juce::var dateToVar (const CalendarDate& date);
 CalendarDate dateFromVar (const juce::var& value);
-
-// A UTF-8 record text as a framework string, ending at its first zero byte.
-juce::String toJuceString (const std::string& text);
 } // namespace vellumar

@@ -1,7 +1,7 @@
 #include "project/ProjectJson.h"
 
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 #include "project/ProjectJsonKeys.h"
 #include "project/ProjectValidation.h"
 

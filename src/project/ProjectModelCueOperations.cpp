@@ -1,5 +1,6 @@
 #include "project/ProjectModel.h"
 
+#include "common/Utf8Text.h"
 #include "project/CueUndoableActions.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@ namespace vellumar
 {
 namespace
 {
-bool isBlank (const std::string& text)
-{
-    return text.find_first_not_of (" \t\r\n") == std::string::npos;
-}
-
 OperationResult refuse (const char* message)
 {
     return { ResultCode::invalidData, message };
@@ -41,7 +37,7 @@ OperationResult ProjectModel::validateCueInput (const Cue& cue, bool existingIdA
     if (! cue.id.isValid())
         return refuse ("Cue ID is required.");
 
-    if (isBlank (cue.cueName))
+    if (isBlankText (cue.cueName))
         return refuse ("Cue name is required.");
 
     if (! std::isfinite (cue.durationSeconds) || cue.durationSeconds < 0.0)
@@ -62,8 +58,7 @@ OperationResult ProjectModel::addCue (Cue cue)
     if (auto check = validateCueInput (cue, false); ! check.isOk())
         return check;
 
-    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)),
-                               "Cue could not be added to the project.");
+    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)));
 }
 
 OperationResult ProjectModel::updateCue (const Cue& cue)
@@ -79,8 +74,7 @@ OperationResult ProjectModel::updateCue (const Cue& cue)
     if (*stored == cue)
         return {};
 
-    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue),
-                               "Cue could not be updated.");
+    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue));
 }
 
 OperationResult ProjectModel::deleteCue (const CueId& cueId)
@@ -99,8 +93,7 @@ OperationResult ProjectModel::deleteCue (const CueId& cueId)
     info.blocks = getCueBlocks (cueId);
     info.blockPositions = getCueBlockPositions (cueId);
 
-    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)),
-                               "Cue could not be removed from the project.");
+    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)));
 }
 
 //==============================================================================

@@ -33,8 +33,7 @@ OperationResult ProjectModel::updateProjectInfo (const ProjectInfo& info)
         return {};
     }
 
-    return performTransaction ("Update Project Info", new UpdateProjectInfoUndoableAction (this, data.info, info),
-                               "Project info could not be updated.");
+    return performTransaction ("Update Project Info", new UpdateProjectInfoUndoableAction (this, data.info, info));
 }
 
 OperationResult ProjectModel::updateScheduleCalendar (const ScheduleCalendar& calendar)
@@ -53,8 +52,7 @@ OperationResult ProjectModel::updateScheduleCalendar (const ScheduleCalendar& ca
     }
 
     return performTransaction ("Update Working Days",
-                               new UpdateScheduleCalendarUndoableAction (this, data.scheduleCalendar, calendar),
-                               "Project working days could not be updated.");
+                               new UpdateScheduleCalendarUndoableAction (this, data.scheduleCalendar, calendar));
 }
 
 OperationResult ProjectModel::assignCueSchedule (const CueId& cueId, const CalendarDate& startDate, const CalendarDate& endDate)
@@ -74,8 +72,7 @@ OperationResult ProjectModel::assignCueSchedule (const CueId& cueId, const Calen
 
     return performTransaction ("Assign Cue Schedule",
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (current), std::move (replacement)),
-                               "Cue schedule could not be assigned.");
+                                                                     std::move (current), std::move (replacement)));
 }
 
 OperationResult ProjectModel::removeCueSchedule (const CueId& cueId)
@@ -90,8 +87,7 @@ OperationResult ProjectModel::removeCueSchedule (const CueId& cueId)
 
     return performTransaction ("Remove Cue Schedule",
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (current), {}),
-                               "Cue schedule could not be removed.");
+                                                                     std::move (current), {}));
 }
 
 OperationResult ProjectModel::replaceCueSchedule (const CueId& cueId,
@@ -112,8 +108,7 @@ OperationResult ProjectModel::replaceCueSchedule (const CueId& cueId,
 
     return performTransaction (nameOrDefault (transactionName, "Update Cue Schedule"),
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (oldBlocks), std::move (newBlocks)),
-                               "Cue schedule could not be updated.");
+                                                                     std::move (oldBlocks), std::move (newBlocks)));
 }
 
 OperationResult ProjectModel::appendScheduleBlock (const CueId& cueId,
@@ -138,8 +133,7 @@ OperationResult ProjectModel::replaceProjectSchedule (std::vector<ScheduleAssign
 
     return performTransaction (nameOrDefault (transactionName, "Update Project Schedule"),
                                new ReplaceProjectScheduleUndoableAction (this, std::move (oldAssignments),
-                                                                         std::move (newAssignments)),
-                               "Project schedule could not be updated.");
+                                                                         std::move (newAssignments)));
 }
 
 //==============================================================================

@@ -1,7 +1,7 @@
 #include "project/ProjectValidation.h"
 
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectJsonKeys.h"
 

@@ -41,6 +41,28 @@ bool blocksOfOneCueOverlap (const std::vector<ScheduleAssignment>& blocks)
 
     return false;
 }
+
+// The first problem of the blocks in order (a block of another cue than
+// `owner`, when one is given, or the block check's findings), then whether
+// blocks of one cue overlap.
+OperationResult validateBlocks (const ProjectModel& model, const std::vector<ScheduleAssignment>& blocks, const CueId* owner)
+{
+    for (const auto& block : blocks)
+    {
+        if (owner != nullptr && ! (block.cueId == *owner))
+            return { ResultCode::invalidData, "Schedule blocks must belong to the selected cue." };
+
+        const auto issues = validateScheduleAssignment (model, block);
+
+        if (! issues.empty())
+            return scheduleIssuesToResult (issues);
+    }
+
+    if (blocksOfOneCueOverlap (blocks))
+        return { ResultCode::invalidData, overlapMessage };
+
+    return {};
+}
 } // namespace
 
 std::vector<ScheduleIssue> validateScheduleAssignment (const ProjectModel& model, const ScheduleAssignment& block)
@@ -95,18 +117,7 @@ OperationResult scheduleIssuesToResult (const std::vector<ScheduleIssue>& issues
 
 OperationResult validateScheduleAssignments (const ProjectModel& model, const std::vector<ScheduleAssignment>& blocks)
 {
-    for (const auto& block : blocks)
-    {
-        const auto issues = validateScheduleAssignment (model, block);
-
-        if (! issues.empty())
-            return scheduleIssuesToResult (issues);
-    }
-
-    if (blocksOfOneCueOverlap (blocks))
-        return { ResultCode::invalidData, overlapMessage };
-
-    return {};
+    return validateBlocks (model, blocks, nullptr);
 }
 
 OperationResult validateCueSchedule (const ProjectModel& model, const CueId& cueId,
@@ -115,21 +126,7 @@ OperationResult validateCueSchedule (const ProjectModel& model, const CueId& cue
     if (! cueId.isValid())
         return { ResultCode::invalidData, "Cue ID is required before a schedule can be updated." };
 
-    for (const auto& block : blocks)
-    {
-        if (! (block.cueId == cueId))
-            return { ResultCode::invalidData, "Schedule blocks must belong to the selected cue." };
-
-        const auto issues = validateScheduleAssignment (model, block);
-
-        if (! issues.empty())
-            return scheduleIssuesToResult (issues);
-    }
-
-    if (blocksOfOneCueOverlap (blocks))
-        return { ResultCode::invalidData, overlapMessage };
-
-    return {};
+    return validateBlocks (model, blocks, &cueId);
 }
 
 bool cueExists (const ProjectModel& model, const ScheduleAssignment& block)

@@ -24,14 +24,6 @@ CalendarDate today()
     return { now.getYear(), now.getMonth() + 1, now.getDayOfMonth() };
 }
 
-std::string formatDayMonthYear (const CalendarDate& date)
-{
-    const auto iso = formatIsoDate (date);
-    // formatIsoDate gives "YYYY-MM-DD" with a year of at least four digits.
-    const auto firstDash = iso.find ('-');
-    return iso.substr (firstDash + 4, 2) + "-" + iso.substr (firstDash + 1, 2) + "-" + iso.substr (0, firstDash);
-}
-
 ScopedFixedToday::ScopedFixedToday (const CalendarDate& date)
     : hadPrevious (fixedToday().has_value()), previous (fixedToday().value_or (CalendarDate {}))
 {

@@ -10,9 +10,6 @@ namespace vellumar
 // tests fix it with ScopedFixedToday so that their texts do not change daily.
 CalendarDate today();
 
-// "DD-MM-YYYY", the form reports and cue sheets show a date in.
-std::string formatDayMonthYear (const CalendarDate& date);
-
 // Makes today() return `date` while it exists.
 class ScopedFixedToday
 {

@@ -1,6 +1,6 @@
 #include "project/WorkingDayRuns.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 

@@ -55,13 +55,7 @@ void AppLookAndFeel::drawButtonBackground (juce::Graphics& g,
                                            bool isMouseOverButton,
                                            bool isButtonDown)
 {
-    auto base = backgroundColour;
-
-    if (isButtonDown)
-        base = base.brighter (0.12f);
-    else if (isMouseOverButton)
-        base = base.brighter (0.06f);
-
+    const auto base = buttonStateColour (backgroundColour, isMouseOverButton, isButtonDown, 0.06f, 0.12f);
     const auto w = button.getWidth();
     const auto h = button.getHeight();
 

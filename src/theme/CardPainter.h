@@ -37,6 +37,19 @@ inline void drawCard (juce::Graphics& g,
     g.drawRoundedRectangle (bounds, cornerRadius, borderThickness);
 }
 
+// A button's colour while it is pressed or under the mouse, lightened by the
+// look's own amounts; as it is otherwise.
+inline juce::Colour buttonStateColour (juce::Colour colour, bool isMouseOver, bool isDown, float overAmount, float downAmount)
+{
+    if (isDown)
+        return colour.brighter (downAmount);
+
+    if (isMouseOver)
+        return colour.brighter (overAmount);
+
+    return colour;
+}
+
 // The rectangle that painters outline so that a 1 px line falls on whole pixels.
 inline juce::Rectangle<float> insetBounds (int width, int height)
 {

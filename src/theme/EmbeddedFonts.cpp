@@ -6,9 +6,7 @@
 
 namespace vellumar::theme
 {
-namespace
-{
-juce::Typeface::Ptr makeTypeface (const char* data, int size)
+juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size)
 {
     if (data == nullptr || size <= 0)
         return nullptr;
@@ -21,7 +19,6 @@ juce::Typeface::Ptr makeTypeface (const char* data, int size)
 
     return typeface;
 }
-} // namespace
 
 class EmbeddedFonts::TypefaceLookAndFeel : public juce::LookAndFeel_V4
 {
@@ -41,10 +38,10 @@ private:
 };
 
 EmbeddedFonts::EmbeddedFonts()
-    : sansRegular (makeTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize)),
-      sansBold (makeTypeface (BinaryData::InterBold_otf, BinaryData::InterBold_otfSize)),
-      monoRegular (makeTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize)),
-      monoBold (makeTypeface (BinaryData::JetBrainsMonoBold_ttf, BinaryData::JetBrainsMonoBold_ttfSize)),
+    : sansRegular (makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize)),
+      sansBold (makeEmbeddedTypeface (BinaryData::InterBold_otf, BinaryData::InterBold_otfSize)),
+      monoRegular (makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize)),
+      monoBold (makeEmbeddedTypeface (BinaryData::JetBrainsMonoBold_ttf, BinaryData::JetBrainsMonoBold_ttfSize)),
       lookAndFeel (std::make_unique<TypefaceLookAndFeel> (*this))
 {
     juce::LookAndFeel::setDefaultLookAndFeel (lookAndFeel.get());

@@ -6,6 +6,10 @@
 
 namespace vellumar::theme
 {
+// A typeface made from the bytes of a font file; null when there are none or
+// the bytes hold no face the system can read.
+juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size);
+
 // Makes the built-in Inter and JetBrains Mono faces (regular and bold) the
 // typefaces of every juce::Font while it exists.
 //

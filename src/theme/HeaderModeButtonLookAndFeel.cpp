@@ -12,13 +12,7 @@ void HeaderModeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g,
                                                         bool isMouseOverButton,
                                                         bool isButtonDown)
 {
-    auto base = backgroundColour;
-
-    if (isButtonDown)
-        base = base.brighter (0.05f);
-    else if (isMouseOverButton)
-        base = base.brighter (0.025f);
-
+    const auto base = buttonStateColour (backgroundColour, isMouseOverButton, isButtonDown, 0.025f, 0.05f);
     const auto w = button.getWidth();
     const auto h = button.getHeight();
     const auto bounds = insetBounds (w, h);

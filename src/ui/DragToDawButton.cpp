@@ -48,4 +48,13 @@ juce::String dragToDawFailureTooltip()
 {
     return "Could not create a MIDI tempo map for this cue.";
 }
+
+void makeDragToDawInfoBadge (juce::Button& button)
+{
+    button.setButtonText (juce::String::charToString ((juce::juce_wchar) 0x2139));
+    button.setClickingTogglesState (false);
+    button.setWantsKeyboardFocus (false);
+    button.setMouseClickGrabsKeyboardFocus (false);
+    button.setMouseCursor (juce::MouseCursor::PointingHandCursor);
+}
 } // namespace vellumar

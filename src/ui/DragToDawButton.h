@@ -37,4 +37,9 @@ juce::String dragToDawReadyTooltip();
 
 // The tooltip after a drag that could not write the cue's tempo map.
 juce::String dragToDawFailureTooltip();
+
+// Makes the button the small information badge over a DRAG TO DAW button: the
+// information sign (U+2139, drawn by the button, not set in a font) as its
+// text, never toggled, never taking the keyboard focus, a pointing hand.
+void makeDragToDawInfoBadge (juce::Button& button);
 } // namespace vellumar

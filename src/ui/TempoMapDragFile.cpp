@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "export/MidiTempoMap.h"
+#include "ui/DragToDawButton.h"
 
 namespace vellumar
 {
@@ -30,5 +31,16 @@ bool dragTempoMapFile (UiServices& services, const juce::String& path)
 
     juce::File (path).deleteFile();
     return false;
+}
+
+bool dragTempoMapFileFrom (juce::SettableTooltipClient& button, UiServices& services, const juce::String& path)
+{
+    if (path.isEmpty())
+    {
+        button.setTooltip (dragToDawFailureTooltip());
+        return false;
+    }
+
+    return dragTempoMapFile (services, path);
 }
 } // namespace vellumar

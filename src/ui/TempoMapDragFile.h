@@ -20,4 +20,9 @@ juce::String writeTempoMapDragFile (const UiServices& services, const Cue& cue, 
 // start removes the file, so that the tries of one press leave nothing behind;
 // a started drag leaves it for the program it is dropped on.
 bool dragTempoMapFile (UiServices& services, const juce::String& path);
+
+// A DRAG TO DAW button's drag: the file at `path` as dragTempoMapFile drags
+// it, or, with no file (the empty path), the failure tooltip on the button and
+// no drag.
+bool dragTempoMapFileFrom (juce::SettableTooltipClient& button, UiServices& services, const juce::String& path);
 } // namespace vellumar

@@ -3,6 +3,7 @@
 #include "theme/EmbeddedFonts.h"
 #include "theme/Palette.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -57,19 +58,13 @@ void click (juce::Button& button)
 class PreferencesTest : public ::testing::Test
 {
 protected:
-    // Unique per process: ctest runs the cases side by side.
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-preferences-" + juce::Uuid().toString());
+    test::TemporaryFolder root { "preferences" };
     juce::File file = root.getChildFile ("Vellumar.settings");
     std::optional<ScopedSettingsFile> settings;
     juce::Array<juce::KeyPress> reported;
 
     void SetUp() override { settings.emplace (file); }
-    void TearDown() override
-    {
-        settings.reset();
-        root.deleteRecursively();
-    }
+    void TearDown() override { settings.reset(); }
 
     std::unique_ptr<Prefs> makeWindow (int markerKeyCode = 'm')
     {

@@ -1,4 +1,6 @@
 #include "app/GuideLayout.h"
+#include "app/GuideSlide.h"
+#include "app/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -58,24 +60,27 @@ TEST (GuideTabBounds, UnknownTabsAreEmpty)
 
 // -- Panel sizes --------------------------------------------------------------
 
-TEST (GuidePanelSize, BySelectedSection)
+TEST (GuidePanelSize, EverySectionsPanelKeepsItsSizeInTheSmallestWindow)
 {
-    const std::vector<GuidePanelSize> expected {
-        { 420, 180 }, { 430, 360 }, { 460, 430 }, { 520, 470 }, { 560, 455 }, { 380, 205 }, { 400, 215 },
-        { 360, 190 }, { 365, 180 }, { 365, 180 }, { 440, 210 }, { 440, 210 }, { 440, 210 }, { 360, 180 },
-        { 360, 180 }, { 360, 180 }, { 360, 180 }, { 470, 265 }, { 440, 250 }, { 470, 300 }, { 420, 245 },
-        { 500, 285 }, { 485, 360 }, { 440, 275 }, { 500, 285 }, { 455, 255 }, { 455, 230 }, { 540, 455 },
-        { 405, 300 }, { 500, 295 }, { 430, 225 }, { 415, 230 }, { 440, 235 }, { 440, 235 },
-    };
-    ASSERT_EQ (expected.size(), 34u);
+    // The fully open overlay of a window at its minimum size: no description
+    // panel may have to shrink (and so cut its text) to fit it.
+    const MainWindowGeometry geometry;
+    const auto overlay = guideOverlayBounds (geometry.minimumWidth, geometry.minimumHeight, 1.0f);
+    const auto area = guidePanelArea (overlay.getWidth(), overlay.getHeight());
+
     for (int id = 0; id < 34; ++id)
     {
         const auto tab = id >= 17 ? GuideTab::project : GuideTab::calculator;
         const auto size = guidePanelSize (tab, id);
-        EXPECT_EQ (size.width, expected[(size_t) id].width) << id;
-        EXPECT_EQ (size.height, expected[(size_t) id].height) << id;
+        EXPECT_GT (size.width, 0) << id;
+        EXPECT_LE (size.width, area.getWidth()) << id;
+        EXPECT_LE (size.height, area.getHeight()) << id;
+        EXPECT_EQ (placeGuidePanel (overlay.getWidth(), overlay.getHeight(), tab, id, {}, {}).getHeight(), size.height) << id;
     }
+}
 
+TEST (GuidePanelSize, UnknownSectionsGetTheDefaultPanel)
+{
     EXPECT_EQ (guidePanelSize (GuideTab::calculator, 34), (GuidePanelSize { 360, 220 }));
     EXPECT_EQ (guidePanelSize (GuideTab::calculator, -1), (GuidePanelSize { 360, 220 }));
 }

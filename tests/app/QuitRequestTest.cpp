@@ -6,6 +6,7 @@
 #include "ui/calculator/MainComponent.h"
 #include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
         main = std::make_unique<MainComponent> (services);
         main->getProjectModel().resetToNewProject (buildStressTestProject());
@@ -40,7 +39,6 @@ protected:
         }
         main.reset();
         settings.reset();
-        root.deleteRecursively();
     }
 
     void requestQuit()
@@ -48,8 +46,7 @@ protected:
         routeQuitRequest (main.get(), [this] { ++quits; });
     }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-quit-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "quit-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;

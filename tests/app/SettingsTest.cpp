@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,12 +13,8 @@ namespace
 class SettingsTest : public ::testing::Test
 {
 protected:
-    // Unique per process: ctest runs the cases side by side.
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-settings-" + juce::Uuid().toString());
+    test::TemporaryFolder root { "settings" };
     juce::File file = root.getChildFile ("Orsolin").getChildFile ("Vellumar.settings");
-
-    void TearDown() override { root.deleteRecursively(); }
 
     // What the file on disk holds right now, key by key.
     std::map<juce::String, juce::String> valuesOnDisk() const

@@ -1,5 +1,6 @@
 #include "app/CommandLineSwitch.h"
 #include "support/StressExportChecks.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,9 @@ namespace
 class StressExportSmokeEndToEndTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        tmp.deleteRecursively();
-        ASSERT_TRUE (tmp.createDirectory());
-    }
-
-    void TearDown() override { tmp.deleteRecursively(); }
-
     test::ToolRun runProgram (const juce::StringArray& arguments) const
     {
-        juce::StringArray command { "/usr/bin/env", "TMPDIR=" + tmp.getFullPathName() };
+        juce::StringArray command { "/usr/bin/env", "TMPDIR=" + tmp.getFile().getFullPathName() };
 
         // The program brings up the GUI layer even for the headless run.
         if (juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isEmpty()
@@ -37,8 +30,7 @@ protected:
         return test::runTool (command);
     }
 
-    juce::File tmp = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                         .getChildFile ("vellumar-smoke-e2e-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder tmp { "smoke-e2e" };
     juce::File folder = tmp.getChildFile (stressExportFiles::folderName);
 };
 

@@ -1,6 +1,8 @@
 #include "app/StressExportSmokeTest.h"
 
 #include "platform/SystemTemporaryFolder.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +29,6 @@ juce::MemoryBlock bytesOf (const char* text)
 class StressExportSmokeRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
-    }
-
-    void TearDown() override { root.deleteRecursively(); }
-
     juce::StringArray filesIn (const juce::File& folder) const
     {
         juce::StringArray found;
@@ -44,8 +38,7 @@ protected:
         return found;
     }
 
-    juce::File root = getSystemTemporaryFolder().getChildFile ("vellumar-smoke-run-test-"
-                                                              + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "smoke-run-test" };
     juce::File folder = root.getChildFile (names::folderName);
     std::ostringstream verdict;
 };
@@ -81,7 +74,7 @@ TEST_F (StressExportSmokeRunTest, FolderThatCannotBeMadeStopsAtTheReport)
 
     const auto result = runStressExportSmokeTestIn (unreachable, verdict);
 
-    EXPECT_EQ (result.code, 7);
+    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed);
     EXPECT_EQ (result.message, "Could not create the PDF file.");
     EXPECT_FALSE (unreachable.exists());
     EXPECT_EQ (verdict.str(),
@@ -98,7 +91,7 @@ TEST_F (StressExportSmokeRunTest, FailingStepEndsTheRunAndItsMessageIsTheVerdict
 
     const auto result = runStressExportSmokeTestIn (folder, verdict);
 
-    EXPECT_EQ (result.code, 7);
+    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed);
     EXPECT_TRUE (folder.getChildFile (names::report).existsAsFile());
     EXPECT_TRUE (folder.getChildFile (names::cueList).existsAsFile());
     EXPECT_FALSE (folder.getChildFile (names::project).exists());

@@ -764,7 +764,7 @@ TEST (ApplyCueIdentity, ReelTextIsReadAsItsLeadingInteger)
     }
 }
 
-TEST_F (AppStateTest, ResultsComeFromTheEngine)
+TEST_F (AppStateTest, ResultsAreTheSelectedSegmentsAndTheTextHoldsEverySegment)
 {
     state.addSegment();
     state.updateSelectedSegment ([] (SegmentData& s)
@@ -773,12 +773,20 @@ TEST_F (AppStateTest, ResultsComeFromTheEngine)
         s.endTimecode = "00:00:12:00";
     });
 
-    const auto result = state.calculateSelected();
-    const auto expected = CalculatorEngine::calculateSegment (state.getSegments()[1]);
-    EXPECT_EQ (result.title, expected.title);
-    EXPECT_EQ (result.lines, expected.lines);
-    EXPECT_EQ (state.getResultsText(), CalculatorEngine::formatResultText (state.getSegments()));
-    EXPECT_TRUE (state.getResultsText().contains ("\n\n"));
+    // The new segment starts where the first ends: eight bars of 4/4 in two seconds.
+    EXPECT_EQ (state.calculateSelected().title, "960.000 BPM");
+
+    EXPECT_EQ (state.getResultsText(), "--- Segment 1 ---\n"
+                                       "Result: 5 Bars\n"
+                                       "Total Quarter Notes: 20.00\n"
+                                       "Duration: 10.000 s\n"
+                                       "Time Signature: 4/4\n"
+                                       "\n"
+                                       "--- Segment 2 ---\n"
+                                       "Result: 960.000 BPM\n"
+                                       "Exact BPM: 960.0000\n"
+                                       "Rounded: 960 BPM\n"
+                                       "Total Quarter Notes: 32.00");
 }
 
 TEST_F (AppStateTest, EmptyUpdateFunctionIsAProgrammingError)

@@ -1,6 +1,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/FrameRate.h"
 #include "calculator/Timecode.h"
+#include "support/SegmentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@ namespace vellumar
 {
 namespace
 {
-SegmentData segmentOf (CalcMode mode, double seconds, double tempo, int numerator = 4, int denominator = 4,
-                       int bars = 8, const char* fps = "24")
-{
-    SegmentData s;
-    s.mode = mode;
-    s.effectiveDurationSeconds = seconds;
-    s.tempo = tempo;
-    s.meterNumerator = numerator;
-    s.meterDenominator = denominator;
-    s.bars = bars;
-    s.fpsLabel = fps;
-    return s;
-}
+using test::buildSegment;
 
 std::vector<juce::String> linesOf (const CalculationResult& r)
 {
@@ -52,7 +41,7 @@ void expectPlainCases (const std::vector<PlainCase>& cases)
 
 TEST (CalculatorEngine, BarsAndBeatsMode)
 {
-    auto plain = segmentOf (CalcMode::barsBeats, 10.0, 120.0);
+    auto plain = buildSegment ({ CalcMode::barsBeats, 10.0, 120.0 });
     plain.isMusicalMode = false;
 
     expectPlainCases ({
@@ -60,24 +49,24 @@ TEST (CalculatorEngine, BarsAndBeatsMode)
           { "Total Quarter Notes: 20.00", "Duration: 10.000 s", "Time Signature: 4/4" } },
         { "quarter notes only", plain, "20.00 Quarter Notes",
           { "Total Quarter Notes: 20.00", "Duration: 10.000 s", "Time Signature: 4/4" } },
-        { "6/8", segmentOf (CalcMode::barsBeats, 2.0, 120.0, 6, 8), "1 Bar + 2 Eighth Notes",
+        { "6/8", buildSegment ({ CalcMode::barsBeats, 2.0, 120.0, 6, 8 }), "1 Bar + 2 Eighth Notes",
           { "Total Quarter Notes: 4.00", "Duration: 2.000 s", "Time Signature: 6/8" } },
-        { "7/8", segmentOf (CalcMode::barsBeats, 2.0, 120.0, 7, 8), "1 Bar + 1 Eighth Note",
+        { "7/8", buildSegment ({ CalcMode::barsBeats, 2.0, 120.0, 7, 8 }), "1 Bar + 1 Eighth Note",
           { "Total Quarter Notes: 4.00", "Duration: 2.000 s", "Time Signature: 7/8" } },
-        { "meter below 2 reads as 1/1 but shows as entered", segmentOf (CalcMode::barsBeats, 3.0, 120.0, 0, 0),
+        { "meter below 2 reads as 1/1 but shows as entered", buildSegment ({ CalcMode::barsBeats, 3.0, 120.0, 0, 0 }),
           "1 Bar + 1 Half Note", { "Total Quarter Notes: 6.00", "Duration: 3.000 s", "Time Signature: 0/0" } },
-        { "1/4 bars hold one quarter note", segmentOf (CalcMode::barsBeats, 10.0, 120.0, 1, 4), "20 Bars",
+        { "1/4 bars hold one quarter note", buildSegment ({ CalcMode::barsBeats, 10.0, 120.0, 1, 4 }), "20 Bars",
           { "Total Quarter Notes: 20.00", "Duration: 10.000 s", "Time Signature: 1/4" } },
-        { "negative duration reads as 0", segmentOf (CalcMode::barsBeats, -4.0, 120.0), "0 Bars",
+        { "negative duration reads as 0", buildSegment ({ CalcMode::barsBeats, -4.0, 120.0 }), "0 Bars",
           { "Total Quarter Notes: 0.00", "Duration: 0.000 s", "Time Signature: 4/4" } },
         // The rest is 0.025 s: 0.6 frames at 24, 1.5 at 60 (halves to even), 1.4985 at 59.94.
-        { "frames at 24", segmentOf (CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "24"),
+        { "frames at 24", buildSegment ({ CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "24" }),
           "4 Bars + 1 Eighth Note + 1 Thirty-second Note + approx. 1 frame",
           { "Total Quarter Notes: 16.67", "Duration: 10.000 s", "Time Signature: 4/4" } },
-        { "frames at 60", segmentOf (CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "60"),
+        { "frames at 60", buildSegment ({ CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "60" }),
           "4 Bars + 1 Eighth Note + 1 Thirty-second Note + approx. 2 frames",
           { "Total Quarter Notes: 16.67", "Duration: 10.000 s", "Time Signature: 4/4" } },
-        { "frames at 59.94 DF", segmentOf (CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "59.94 DF"),
+        { "frames at 59.94 DF", buildSegment ({ CalcMode::barsBeats, 10.0, 100.0, 4, 4, 8, "59.94 DF" }),
           "4 Bars + 1 Eighth Note + 1 Thirty-second Note + approx. 1 frame",
           { "Total Quarter Notes: 16.67", "Duration: 10.000 s", "Time Signature: 4/4" } },
     });
@@ -86,65 +75,65 @@ TEST (CalculatorEngine, BarsAndBeatsMode)
 TEST (CalculatorEngine, TempoMode)
 {
     expectPlainCases ({
-        { "8 bars of 4/4 over 10 s", segmentOf (CalcMode::tempo, 10.0, 0.0), "192.000 BPM",
+        { "8 bars of 4/4 over 10 s", buildSegment ({ CalcMode::tempo, 10.0, 0.0 }), "192.000 BPM",
           { "Exact BPM: 192.0000", "Rounded: 192 BPM", "Total Quarter Notes: 32.00" } },
-        { "half rounds down to even", segmentOf (CalcMode::tempo, 480.0, 0.0, 4, 4, 241), "120.500 BPM",
+        { "half rounds down to even", buildSegment ({ CalcMode::tempo, 480.0, 0.0, 4, 4, 241 }), "120.500 BPM",
           { "Exact BPM: 120.5000", "Rounded: 120 BPM", "Total Quarter Notes: 964.00" } },
-        { "half rounds up to even", segmentOf (CalcMode::tempo, 480.0, 0.0, 4, 4, 243), "121.500 BPM",
+        { "half rounds up to even", buildSegment ({ CalcMode::tempo, 480.0, 0.0, 4, 4, 243 }), "121.500 BPM",
           { "Exact BPM: 121.5000", "Rounded: 122 BPM", "Total Quarter Notes: 972.00" } },
-        { "7/8", segmentOf (CalcMode::tempo, 10.0, 0.0, 7, 8), "168.000 BPM",
+        { "7/8", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 7, 8 }), "168.000 BPM",
           { "Exact BPM: 168.0000", "Rounded: 168 BPM", "Total Quarter Notes: 28.00" } },
-        { "6/8", segmentOf (CalcMode::tempo, 10.0, 0.0, 6, 8), "144.000 BPM",
+        { "6/8", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 6, 8 }), "144.000 BPM",
           { "Exact BPM: 144.0000", "Rounded: 144 BPM", "Total Quarter Notes: 24.00" } },
-        { "meter 0/0 reads as 1/1: a whole note a bar", segmentOf (CalcMode::tempo, 10.0, 0.0, 0, 0), "192.000 BPM",
+        { "meter 0/0 reads as 1/1: a whole note a bar", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 0, 0 }), "192.000 BPM",
           { "Exact BPM: 192.0000", "Rounded: 192 BPM", "Total Quarter Notes: 32.00" } },
-        { "1/4: one quarter note a bar", segmentOf (CalcMode::tempo, 10.0, 0.0, 1, 4), "48.000 BPM",
+        { "1/4: one quarter note a bar", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 1, 4 }), "48.000 BPM",
           { "Exact BPM: 48.0000", "Rounded: 48 BPM", "Total Quarter Notes: 8.00" } },
-        { "zero bars", segmentOf (CalcMode::tempo, 10.0, 0.0, 4, 4, 0), "0.000 BPM",
+        { "zero bars", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 4, 4, 0 }), "0.000 BPM",
           { "Exact BPM: 0.0000", "Rounded: 0 BPM", "Total Quarter Notes: 0.00" } },
-        { "negative bars count as none", segmentOf (CalcMode::tempo, 10.0, 0.0, 4, 4, -3), "0.000 BPM",
+        { "negative bars count as none", buildSegment ({ CalcMode::tempo, 10.0, 0.0, 4, 4, -3 }), "0.000 BPM",
           { "Exact BPM: 0.0000", "Rounded: 0 BPM", "Total Quarter Notes: 0.00" } },
-        { "zero duration", segmentOf (CalcMode::tempo, 0.0, 120.0), "0 BPM", { "Duration is zero" } },
-        { "negative duration", segmentOf (CalcMode::tempo, -2.0, 120.0), "0 BPM", { "Duration is zero" } },
+        { "zero duration", buildSegment ({ CalcMode::tempo, 0.0, 120.0 }), "0 BPM", { "Duration is zero" } },
+        { "negative duration", buildSegment ({ CalcMode::tempo, -2.0, 120.0 }), "0 BPM", { "Duration is zero" } },
     });
 }
 
 TEST (CalculatorEngine, DurationMode)
 {
     expectPlainCases ({
-        { "8 bars at 120 at 25", segmentOf (CalcMode::duration, 3.0, 120.0, 4, 4, 8, "25"), "00:00:16:00",
+        { "8 bars at 120 at 25", buildSegment ({ CalcMode::duration, 3.0, 120.0, 4, 4, 8, "25" }), "00:00:16:00",
           { "Seconds: 16.000 s", "Total Quarter Notes: 32.00", "At 25 FPS" } },
-        { "tempo 0", segmentOf (CalcMode::duration, 3.0, 0.0, 4, 4, 8, "25"), "00:00:00:00",
+        { "tempo 0", buildSegment ({ CalcMode::duration, 3.0, 0.0, 4, 4, 8, "25" }), "00:00:00:00",
           { "Seconds: 0.000 s", "Total Quarter Notes: 32.00", "At 25 FPS" } },
-        { "drop frame", segmentOf (CalcMode::duration, 3.0, 120.0, 4, 4, 60, "29.97 DF"), "00:01:59;28",
+        { "drop frame", buildSegment ({ CalcMode::duration, 3.0, 120.0, 4, 4, 60, "29.97 DF" }), "00:01:59;28",
           { "Seconds: 120.000 s", "Total Quarter Notes: 240.00", "At 29.97 DF FPS" } },
-        { "6/8", segmentOf (CalcMode::duration, 3.0, 120.0, 6, 8, 8, "24"), "00:00:12:00",
+        { "6/8", buildSegment ({ CalcMode::duration, 3.0, 120.0, 6, 8, 8, "24" }), "00:00:12:00",
           { "Seconds: 12.000 s", "Total Quarter Notes: 24.00", "At 24 FPS" } },
-        { "unknown label acts as 24", segmentOf (CalcMode::duration, 3.0, 120.0, 4, 4, 8, "29.97df"), "00:00:16:00",
+        { "unknown label acts as 24", buildSegment ({ CalcMode::duration, 3.0, 120.0, 4, 4, 8, "29.97df" }), "00:00:16:00",
           { "Seconds: 16.000 s", "Total Quarter Notes: 32.00", "At 24 FPS" } },
-        { "zero bars", segmentOf (CalcMode::duration, 3.0, 120.0, 4, 4, 0, "24"), "00:00:00:00",
+        { "zero bars", buildSegment ({ CalcMode::duration, 3.0, 120.0, 4, 4, 0, "24" }), "00:00:00:00",
           { "Seconds: 0.000 s", "Total Quarter Notes: 0.00", "At 24 FPS" } },
-        { "negative tempo clamps the timecode only", segmentOf (CalcMode::duration, 3.0, -120.0, 4, 4, 8, "24"),
+        { "negative tempo clamps the timecode only", buildSegment ({ CalcMode::duration, 3.0, -120.0, 4, 4, 8, "24" }),
           "00:00:00:00", { "Seconds: -16.000 s", "Total Quarter Notes: 32.00", "At 24 FPS" } },
-        { "negative tempo over no bars is no time, not minus zero", segmentOf (CalcMode::duration, 3.0, -120.0, 4, 4, 0, "24"),
+        { "negative tempo over no bars is no time, not minus zero", buildSegment ({ CalcMode::duration, 3.0, -120.0, 4, 4, 0, "24" }),
           "00:00:00:00", { "Seconds: 0.000 s", "Total Quarter Notes: 0.00", "At 24 FPS" } },
     });
 }
 
 TEST (CalculatorEngine, MusicalViewOnlyRewritesBarsAndBeats)
 {
-    auto tempoSegment = segmentOf (CalcMode::tempo, 10.0, 120.0);
+    auto tempoSegment = buildSegment ({ CalcMode::tempo, 10.0, 120.0 });
     tempoSegment.isMusicalMode = true;
     EXPECT_EQ (CalculatorEngine::calculateSegment (tempoSegment).title, "192.000 BPM");
 
-    auto fit = segmentOf (CalcMode::perfectFit, 10.0, 120.0);
+    auto fit = buildSegment ({ CalcMode::perfectFit, 10.0, 120.0 });
     fit.isMusicalMode = true;
     EXPECT_EQ (CalculatorEngine::calculateSegment (fit).title, "Perfect Fit");
 }
 
 TEST (CalculatorEngine, UnknownModeGivesAnEmptyResult)
 {
-    auto s = segmentOf (static_cast<CalcMode> (7), 10.0, 120.0);
+    auto s = buildSegment ({ static_cast<CalcMode> (7), 10.0, 120.0 });
     const auto r = CalculatorEngine::calculateSegment (s);
     EXPECT_TRUE (r.title.isEmpty());
     EXPECT_TRUE (r.lines.isEmpty());
@@ -154,7 +143,7 @@ TEST (CalculatorEngine, UnknownModeGivesAnEmptyResult)
 
 TEST (CalculatorEngine, MovedResultLeavesTheSourceEmpty)
 {
-    auto r = CalculatorEngine::calculateSegment (segmentOf (CalcMode::cueOptimiser, 10.0, 120.0));
+    auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 }));
     ASSERT_FALSE (r.cards.empty());
     const auto moved = std::move (r);
     EXPECT_EQ (moved.cards.size(), 3u);
@@ -174,7 +163,7 @@ TEST (CalculatorEngine, ResultTextOfPlainSegments)
                "Duration: 10.000 s\n"
                "Time Signature: 4/4");
 
-    auto second = segmentOf (CalcMode::tempo, 0.0, 120.0);
+    auto second = buildSegment ({ CalcMode::tempo, 0.0, 120.0 });
     second.name = "Cue 2";
     EXPECT_EQ (CalculatorEngine::formatResultText ({ SegmentData(), second }),
                "--- Segment 1 ---\n"
@@ -190,7 +179,7 @@ TEST (CalculatorEngine, ResultTextOfPlainSegments)
 
 TEST (CalculatorEngine, ResultTextOfPerfectFitWithSelection)
 {
-    auto s = segmentOf (CalcMode::perfectFit, 10.0, 120.0);
+    auto s = buildSegment ({ CalcMode::perfectFit, 10.0, 120.0 });
     s.name = "Cue A";
     s.selectedPerfectFitOption = CalculatorEngine::calculateSegment (s).perfectFitOptions.at (1);
 
@@ -223,7 +212,7 @@ TEST (CalculatorEngine, ResultTextOfPerfectFitWithSelection)
 
 TEST (CalculatorEngine, ResultTextOfCueOptimiserWithSelection)
 {
-    auto s = segmentOf (CalcMode::cueOptimiser, 10.0, 120.0);
+    auto s = buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 });
     s.selectedCueOptimiserStrategy = CalculatorEngine::calculateSegment (s).strategies.at (0);
 
     const auto text = CalculatorEngine::formatResultText ({ s });

@@ -1,6 +1,6 @@
 #include "calculator/CalcModeText.h"
 #include "calculator/CalculatorSession.h"
-#include "calculator/JsonText.h"
+#include "common/JsonText.h"
 
 #include <gtest/gtest.h>
 
@@ -442,12 +442,13 @@ TEST (CalculatorSession, OnlyObjectElementsBecomeSegments)
     EXPECT_EQ (segments[0].name, "A");
     EXPECT_EQ (segments[1].name, "B");
 
-    // The framework's object test holds for an array too: it reads as a
-    // segment with every key missing.
+    // An array is no segment, though the framework's own object test would
+    // take it for one; a session of nothing but arrays holds no segment.
     ASSERT_TRUE (readCalculatorSession (sessionWithSegments ("[[1, 2], {\"name\": \"C\"}]"), segments));
-    ASSERT_EQ (segments.size(), 2u);
-    EXPECT_EQ (segments[0].name, "");
-    EXPECT_EQ (segments[1].name, "C");
+    ASSERT_EQ (segments.size(), 1u);
+    EXPECT_EQ (segments[0].name, "C");
+    EXPECT_FALSE (readCalculatorSession (sessionWithSegments ("[[1, 2], []]"), segments));
+    EXPECT_EQ (segments.size(), 1u);
 }
 
 TEST (CalculatorSession, MissingKeysReadAsZeroEmptyOrFalseNotAsDefaults)
@@ -485,10 +486,9 @@ TEST (CalculatorSession, MissingKeysReadAsZeroEmptyOrFalseNotAsDefaults)
     const auto& strategy = *withEmptySelections.selectedCueOptimiserStrategy;
     EXPECT_EQ (strategy.meterDenominator, 0);
     EXPECT_EQ (strategy.sourceMeterNumerator, 0);
-    // Object elements and, by the framework's object test, the array element.
-    ASSERT_EQ (strategy.regions.size(), 2u);
+    // Only the object element: the number, the text and the array are no regions.
+    ASSERT_EQ (strategy.regions.size(), 1u);
     EXPECT_EQ (strategy.regions[0].meterNumerator, 0);
-    EXPECT_EQ (strategy.regions[1].regionName, "");
 }
 
 TEST (CalculatorSession, LoadedNumbersAreFiniteAndWithinTheEngineRanges)

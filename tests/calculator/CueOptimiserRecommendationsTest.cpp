@@ -1,6 +1,6 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CueOptimiserRecommendations.h"
-#include "calculator/NumberText.h"
+#include "support/SegmentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +14,17 @@ namespace vellumar
 {
 namespace
 {
-SegmentData optimiserSegment (double seconds, double tempo, double tolerance = 3.0, int numerator = 4, int denominator = 4)
-{
-    SegmentData s;
-    s.mode = CalcMode::cueOptimiser;
-    s.effectiveDurationSeconds = seconds;
-    s.tempo = tempo;
-    s.cueOptimiserToleranceBpm = tolerance;
-    s.meterNumerator = numerator;
-    s.meterDenominator = denominator;
-    return s;
-}
+using test::buildSegment;
 
 std::vector<juce::String> linesOf (const RecommendationCard& card)
 {
     return { card.lines.begin(), card.lines.end() };
 }
+
+// The integrity row as it reads: black stars for the rating, white ones to five.
+const auto threeStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86\xe2\x98\x86");
+const auto fourStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x86");
+const auto fiveStars = juce::String::fromUTF8 ("\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85\xe2\x98\x85");
 
 const juce::String noOneTempo { "No single-tempo clean ending found within tolerance." };
 const juce::String noTail { "No musically valid tail bar found within tolerance." };
@@ -43,7 +38,7 @@ void expectUnavailable (const RecommendationCard& card, const juce::String& name
     EXPECT_EQ (card.optionIndex, -1);
     EXPECT_FALSE (card.isSelectable);
     EXPECT_FALSE (card.isSelected);
-    EXPECT_EQ (card.musicalIntegrity, formatStarRating (3));
+    EXPECT_EQ (card.musicalIntegrity, threeStars);
     EXPECT_EQ (card.notes, "Recommendation unavailable for this duration and tolerance.");
 }
 
@@ -67,7 +62,12 @@ TEST (CueOptimiser, HeaderFields)
 
     for (const auto& c : cases)
     {
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, c.tempo, c.tolerance, c.numerator, c.denominator));
+        const auto r = CalculatorEngine::calculateSegment (buildSegment ({ .mode = CalcMode::cueOptimiser,
+                                                                           .seconds = 10.0,
+                                                                           .tempo = c.tempo,
+                                                                           .numerator = c.numerator,
+                                                                           .denominator = c.denominator,
+                                                                           .toleranceBpm = c.tolerance }));
         EXPECT_EQ (r.title, "Cue Optimiser");
         EXPECT_EQ (r.heading, "CUE OPTIMISER RECOMMENDATIONS");
         EXPECT_TRUE (r.hasRecommendations);
@@ -82,13 +82,13 @@ TEST (CueOptimiser, HeaderFields)
 
 TEST (CueOptimiser, TenSecondsAt120)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, 120.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     ASSERT_EQ (r.strategies.size(), 2u);
 
     const auto& one = r.cards[0];
     EXPECT_EQ (one.label, "5 Bars");
-    EXPECT_EQ (one.musicalIntegrity, formatStarRating (5));
+    EXPECT_EQ (one.musicalIntegrity, fiveStars);
     EXPECT_EQ (one.notes, "The simplest possible one-tempo tempo map for the selected cue.");
     EXPECT_EQ (linesOf (one), (std::vector<juce::String> { "120.000 BPM, 4/4", "Tempo shift: +0.000 BPM",
                                                            "Result: Ends precisely on a complete barline." }));
@@ -100,7 +100,7 @@ TEST (CueOptimiser, TenSecondsAt120)
 
     const auto& transition = r.cards[2];
     EXPECT_EQ (transition.label, "3 / 2 bars");
-    EXPECT_EQ (transition.musicalIntegrity, formatStarRating (4));
+    EXPECT_EQ (transition.musicalIntegrity, fourStars);
     EXPECT_EQ (transition.notes, "Choose where the cue changes from tempo-loyal writing to the engineered tempo region.");
     EXPECT_EQ (linesOf (transition), (std::vector<juce::String> {
                                          "Direction: Original Tempo -> Engineered Tempo",
@@ -140,14 +140,14 @@ TEST (CueOptimiser, TenSecondsAt120)
 
 TEST (CueOptimiser, ElevenSecondsAt120HasOnlyTheTailBar)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (11.0, 120.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     expectUnavailable (r.cards[0], "One Tempo for Entire Cue", noOneTempo);
     expectUnavailable (r.cards[2], "Transition Point", noTransition); // it would need 144 BPM
 
     const auto& tail = r.cards[1];
     EXPECT_EQ (tail.label, "Original tempo plus final tail bar");
-    EXPECT_EQ (tail.musicalIntegrity, formatStarRating (5));
+    EXPECT_EQ (tail.musicalIntegrity, fiveStars);
     EXPECT_EQ (tail.notes, "Main cue at original tempo, followed by one adjusted tail bar.");
     // The tail of 1 s holds two quarter notes; the meter's own note value has no penalty.
     EXPECT_EQ (linesOf (tail), (std::vector<juce::String> {
@@ -174,18 +174,22 @@ TEST (CueOptimiser, TailBarNoteValues)
         SegmentData segment;
         const char* tailLine; // empty when no tail is offered
         const char* shift;
-        int stars;
+        juce::String stars;
     };
 
     const Case cases[] {
         // Only a sixteenth-note tail fits the window here; the other note value costs a point but still wins.
-        { "penalised note value", optimiserSegment (11.1, 120.0), "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", 4 },
-        { "6/8 eighth notes", optimiserSegment (7.0, 120.0, 3.0, 6, 8), "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", 5 },
-        { "denominator 32 has no candidates", optimiserSegment (11.0, 120.0, 3.0, 4, 32), "", "", 0 },
+        { "penalised note value", buildSegment ({ CalcMode::cueOptimiser, 11.1, 120.0 }),
+          "Tail: 1 bar @ 122.727 BPM, 9/16", "Tail tempo shift: +2.727 BPM", fourStars },
+        { "6/8 eighth notes", buildSegment ({ CalcMode::cueOptimiser, 7.0, 120.0, 6, 8 }),
+          "Tail: 1 bar @ 120.000 BPM, 4/8", "Tail tempo shift: +0.000 BPM", fiveStars },
+        { "denominator 32 has no candidates", buildSegment ({ CalcMode::cueOptimiser, 11.0, 120.0, 4, 32 }), "", "", {} },
         // A sixteenth at 16,000 BPM (0.9375 ms) would fit the window, but a tail this short is no bar.
-        { "tail within a millisecond is no tail", optimiserSegment (0.0759375, 16000.0, 15.0), "", "", 0 },
-        { "tempo 0", optimiserSegment (11.0, 0.0), "", "", 0 },
-        { "no whole main bar", optimiserSegment (1.0, 120.0, 15.0), "", "", 0 },
+        { "tail within a millisecond is no tail",
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 0.0759375, .tempo = 16000.0, .toleranceBpm = 15.0 }), "", "", {} },
+        { "tempo 0", buildSegment ({ CalcMode::cueOptimiser, 11.0, 0.0 }), "", "", {} },
+        { "no whole main bar",
+          buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0, .tempo = 120.0, .toleranceBpm = 15.0 }), "", "", {} },
     };
 
     for (const auto& c : cases)
@@ -202,20 +206,20 @@ TEST (CueOptimiser, TailBarNoteValues)
 
         EXPECT_EQ (r.cards[1].lines[1], c.tailLine);
         EXPECT_EQ (r.cards[1].lines[3], c.shift);
-        EXPECT_EQ (r.cards[1].musicalIntegrity, formatStarRating (c.stars));
+        EXPECT_EQ (r.cards[1].musicalIntegrity, c.stars);
     }
 }
 
 TEST (CueOptimiser, TransitionPointNormalAndReversed)
 {
-    auto s = optimiserSegment (9.95, 120.0);
+    auto s = buildSegment ({ CalcMode::cueOptimiser, 9.95, 120.0 });
     auto r = CalculatorEngine::calculateSegment (s);
     ASSERT_EQ (r.cards.size(), 3u);
 
     // One tempo: 5 bars at 120.603 BPM, more than a quarter BPM away.
     EXPECT_EQ (r.cards[0].lines[0], "120.603 BPM, 4/4");
     EXPECT_EQ (r.cards[0].lines[1], "Tempo shift: +0.603 BPM");
-    EXPECT_EQ (r.cards[0].musicalIntegrity, formatStarRating (4));
+    EXPECT_EQ (r.cards[0].musicalIntegrity, fourStars);
 
     EXPECT_EQ (r.cards[2].label, "3 / 2 bars");
     EXPECT_EQ (linesOf (r.cards[2]), (std::vector<juce::String> {
@@ -273,7 +277,7 @@ TEST (CueOptimiser, TransitionSplit)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        auto s = optimiserSegment (c.seconds, 120.0);
+        auto s = buildSegment ({ CalcMode::cueOptimiser, c.seconds, 120.0 });
         s.cueOptimiserTransitionOriginalBars = c.originalBars;
         const auto r = CalculatorEngine::calculateSegment (s);
 
@@ -283,7 +287,7 @@ TEST (CueOptimiser, TransitionSplit)
             EXPECT_EQ (r.cards[2].label, c.label);
     }
 
-    auto oneBar = optimiserSegment (10.0, 120.0);
+    auto oneBar = buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 });
     oneBar.cueOptimiserTransitionOriginalBars = 4;
     EXPECT_EQ (CalculatorEngine::calculateSegment (oneBar).cards[2].lines[2], "Engineered Tempo: 1 bar @ 120.000 BPM, 4/4");
 }
@@ -319,7 +323,8 @@ TEST (CueOptimiser, ToleranceWindowEdges)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (c.seconds, c.tempo, c.tolerance));
+        const auto r = CalculatorEngine::calculateSegment (
+            buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = c.seconds, .tempo = c.tempo, .toleranceBpm = c.tolerance }));
 
         if (juce::String (c.oneTempoLabel).isEmpty())
         {
@@ -334,14 +339,14 @@ TEST (CueOptimiser, ToleranceWindowEdges)
 
 TEST (CueOptimiser, TempoZeroLeavesOnlyUnavailableSplits)
 {
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (200.0, 0.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 200.0, 0.0 }));
     expectUnavailable (r.cards[1], "Clean Tail Bar", noTail);
     expectUnavailable (r.cards[2], "Transition Point", noTransition);
 }
 
 TEST (CueOptimiser, SelectedStrategyMarksItsCard)
 {
-    auto s = optimiserSegment (10.0, 120.0);
+    auto s = buildSegment ({ CalcMode::cueOptimiser, 10.0, 120.0 });
     auto picked = CalculatorEngine::calculateSegment (s).strategies.at (1);
     picked.regions[1].bpm += 0.0009;
     picked.recommendationName = "Renamed";
@@ -365,7 +370,7 @@ TEST (CueOptimiser, NonFiniteInputsLeaveEveryCardUnavailable)
              { inf, 120.0 }, { 10.0, inf }, { 10.0, nan }, { 1.0e200, 1.0e200 } })
     {
         SCOPED_TRACE (juce::String (seconds) + " s at " + juce::String (tempo));
-        const auto r = CalculatorEngine::calculateSegment (optimiserSegment (seconds, tempo));
+        const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, seconds, tempo }));
         ASSERT_EQ (r.cards.size(), 3u);
         EXPECT_TRUE (r.strategies.empty());
         expectUnavailable (r.cards[0], "One Tempo for Entire Cue", noOneTempo);
@@ -374,19 +379,21 @@ TEST (CueOptimiser, NonFiniteInputsLeaveEveryCardUnavailable)
     }
 
     // An undefined tolerance counts as none.
-    const auto r = CalculatorEngine::calculateSegment (optimiserSegment (10.0, 120.0, nan));
+    const auto r = CalculatorEngine::calculateSegment (
+        buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 10.0, .tempo = 120.0, .toleranceBpm = nan }));
     EXPECT_EQ (r.summary, "Tempo Tolerance 0 BPM  |  Source 120.000 BPM  |  4/4");
     EXPECT_EQ (r.cards[0].label, "5 Bars");
 }
 
 TEST (CueOptimiser, EnormousSegments)
 {
-    auto r = CalculatorEngine::calculateSegment (optimiserSegment (36000.0, 300.0));
+    auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::cueOptimiser, 36000.0, 300.0 }));
     EXPECT_EQ (r.cards[0].label, "45000 Bars");
     EXPECT_EQ (r.cards[2].label, "22500 / 22500 bars");
 
     // More bars than a bar count holds: the splits are unavailable, the search still ends.
-    r = CalculatorEngine::calculateSegment (optimiserSegment (1.0e12, 1.0e6, 15.0));
+    r = CalculatorEngine::calculateSegment (
+        buildSegment ({ .mode = CalcMode::cueOptimiser, .seconds = 1.0e12, .tempo = 1.0e6, .toleranceBpm = 15.0 }));
     ASSERT_EQ (r.cards.size(), 3u);
     expectUnavailable (r.cards[1], "Clean Tail Bar", noTail);
     expectUnavailable (r.cards[2], "Transition Point", noTransition);
@@ -424,7 +431,12 @@ TEST (CueOptimiser, BoundedOneTempoSearchMatchesTheFullSearch)
 
     for (int i = 0; i < 3000; ++i)
     {
-        auto s = optimiserSegment (seconds (random), tempo (random), tolerance (random), numerators[i % 6], denominators[i % 6]);
+        auto s = buildSegment ({ .mode = CalcMode::cueOptimiser,
+                                 .seconds = seconds (random),
+                                 .tempo = tempo (random),
+                                 .numerator = numerators[i % 6],
+                                 .denominator = denominators[i % 6],
+                                 .toleranceBpm = tolerance (random) });
 
         if (i % 5 == 0)
             s.effectiveDurationSeconds = std::round (s.effectiveDurationSeconds); // whole seconds land on exact tempos more often

@@ -1,6 +1,9 @@
+#include "calculator/CalculatorFormulas.h"
 #include "calculator/NumberText.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vellumar
 {
@@ -11,6 +14,7 @@ TEST (NumberText, FixedThreeDecimals)
     EXPECT_EQ (formatSeconds (10.0), "10.000 s");
     EXPECT_EQ (formatSeconds (-1.5), "-1.500 s");
     EXPECT_EQ (formatSeconds (1234567.25), "1234567.250 s");
+    EXPECT_EQ (formatSeconds (61.23456), "61.235 s");
     EXPECT_EQ (formatSeconds (-0.0), "0.000 s");
     EXPECT_EQ (formatBpm (-0.0), "0.000 BPM");
     EXPECT_EQ (formatBpm (120.0), "120.000 BPM");
@@ -59,6 +63,20 @@ TEST (NumberText, StarRatingIsFiveCharactersWithTheCountLimitedToOneToFive)
         SCOPED_TRACE (count);
         EXPECT_EQ (formatStarRating (count), juce::String::fromUTF8 (expected));
     }
+}
+
+TEST (NumberText, FixedDecimalsKeepEveryDigitOfTheWholePart)
+{
+    EXPECT_EQ (fixedText (120.0, 3), "120.000");
+    EXPECT_EQ (fixedText (12.3456, 3), "12.346");
+    EXPECT_EQ (fixedText (0.0625, 3), "0.062") << "an exact binary tie goes to even";
+    EXPECT_EQ (fixedText (-0.0, 3), "0.000");
+    EXPECT_EQ (fixedText (-3.0, 3), "-3.000");
+
+    // A value too long for a 48-character buffer keeps all its digits, so a
+    // field or result never shows a different number than the one stored.
+    EXPECT_EQ (fixedText (std::ldexp (1.0, 200), 3),
+               "1606938044258990275541962092341162602522202993782792835301376.000");
 }
 
 TEST (NumberText, LeadingIntegerReadsLikeAtoiButSaturates)

@@ -1,6 +1,7 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorFormulas.h"
 #include "calculator/PerfectFitRecommendations.h"
+#include "support/SegmentBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@ namespace vellumar
 {
 namespace
 {
-SegmentData fitSegment (double seconds, double tempo, int numerator = 4, int denominator = 4)
-{
-    SegmentData s;
-    s.mode = CalcMode::perfectFit;
-    s.effectiveDurationSeconds = seconds;
-    s.tempo = tempo;
-    s.meterNumerator = numerator;
-    s.meterDenominator = denominator;
-    return s;
-}
+using test::buildSegment;
 
 struct ExpectedCard
 {
@@ -56,39 +48,40 @@ TEST (PerfectFit, CardSets)
     const auto onBarline = "No ending bar adjustment needed";
 
     const Case cases[] {
-        { "10 s at 120", fitSegment (10.0, 120.0),
+        { "10 s at 120", buildSegment ({ CalcMode::perfectFit, 10.0, 120.0 }),
           { keepTempo ("5 full bars at the current tempo", onBarline),
             option ("Slower Complete Fit", "4 Bars", "96.000 BPM, 4/4", "24.000", 0),
             option ("Nearest Complete Fit", "5 Bars", "120.000 BPM, 4/4", "0.000", 1),
             option ("Faster Complete Fit", "6 Bars", "144.000 BPM, 4/4", "24.000", 2) } },
         // 5 and 6 bars lie equally far: the tie goes to 5, which is already the slower card.
-        { "11 s at 120", fitSegment (11.0, 120.0),
+        { "11 s at 120", buildSegment ({ CalcMode::perfectFit, 11.0, 120.0 }),
           { keepTempo ("5 Bars + 2 Quarter Notes", "Ending bar: 0 Bars + 2 Quarter Notes"),
             option ("Slower Complete Fit", "5 Bars", "109.091 BPM, 4/4", "10.909", 0),
             option ("Faster Complete Fit", "6 Bars", "130.909 BPM, 4/4", "10.909", 1) } },
-        { "9.5 s at 120: nearest lies above", fitSegment (9.5, 120.0),
+        { "9.5 s at 120: nearest lies above", buildSegment ({ CalcMode::perfectFit, 9.5, 120.0 }),
           { keepTempo ("4 Bars + 3 Quarter Notes", "Ending bar: 0 Bars + 3 Quarter Notes"),
             option ("Slower Complete Fit", "4 Bars", "101.053 BPM, 4/4", "18.947", 0),
             option ("Nearest Complete Fit", "5 Bars", "126.316 BPM, 4/4", "6.316", 1) } },
-        { "0 s", fitSegment (0.0, 120.0), { keepTempo ("0 full bars at the current tempo", onBarline) } },
-        { "negative length reads as 0 s", fitSegment (-5.0, 120.0), { keepTempo ("0 full bars at the current tempo", onBarline) } },
-        { "tempo 0: everything is faster", fitSegment (10.0, 0.0),
+        { "0 s", buildSegment ({ CalcMode::perfectFit, 0.0, 120.0 }), { keepTempo ("0 full bars at the current tempo", onBarline) } },
+        { "negative length reads as 0 s", buildSegment ({ CalcMode::perfectFit, -5.0, 120.0 }),
+          { keepTempo ("0 full bars at the current tempo", onBarline) } },
+        { "tempo 0: everything is faster", buildSegment ({ CalcMode::perfectFit, 10.0, 0.0 }),
           { keepTempo ("0 full bars at the current tempo", onBarline),
             option ("Nearest Complete Fit", "1 Bar", "24.000 BPM, 4/4", "24.000", 0) } },
-        { "6/8", fitSegment (10.0, 120.0, 6, 8),
+        { "6/8", buildSegment ({ CalcMode::perfectFit, 10.0, 120.0, 6, 8 }),
           { keepTempo ("6 Bars + 4 Eighth Notes", "Ending bar: 0 Bars + 4 Eighth Notes"),
             option ("Slower Complete Fit", "6 Bars", "108.000 BPM, 6/8", "12.000", 0),
             option ("Nearest Complete Fit", "7 Bars", "126.000 BPM, 6/8", "6.000", 1) } },
-        { "7/8", fitSegment (10.0, 120.0, 7, 8),
+        { "7/8", buildSegment ({ CalcMode::perfectFit, 10.0, 120.0, 7, 8 }),
           { keepTempo ("5 Bars + 5 Eighth Notes", "Ending bar: 0 Bars + 5 Eighth Notes"),
             option ("Slower Complete Fit", "5 Bars", "105.000 BPM, 7/8", "15.000", 0),
             option ("Nearest Complete Fit", "6 Bars", "126.000 BPM, 7/8", "6.000", 1) } },
-        { "meter 0/0 reads as 1/1", fitSegment (10.0, 120.0, 0, 0),
+        { "meter 0/0 reads as 1/1", buildSegment ({ CalcMode::perfectFit, 10.0, 120.0, 0, 0 }),
           { keepTempo ("5 full bars at the current tempo", onBarline),
             option ("Slower Complete Fit", "4 Bars", "96.000 BPM, 1/1", "24.000", 0),
             option ("Nearest Complete Fit", "5 Bars", "120.000 BPM, 1/1", "0.000", 1),
             option ("Faster Complete Fit", "6 Bars", "144.000 BPM, 1/1", "24.000", 2) } },
-        { "10 h at 300", fitSegment (36000.0, 300.0),
+        { "10 h at 300", buildSegment ({ CalcMode::perfectFit, 36000.0, 300.0 }),
           { keepTempo ("45000 full bars at the current tempo", onBarline),
             option ("Slower Complete Fit", "44999 Bars", "299.993 BPM, 4/4", "0.007", 0),
             option ("Nearest Complete Fit", "45000 Bars", "300.000 BPM, 4/4", "0.000", 1),
@@ -135,7 +128,7 @@ TEST (PerfectFit, CardSets)
 
 TEST (PerfectFit, SummaryAndOptionRecord)
 {
-    auto s = fitSegment (10.0, 120.0, 1, 0);
+    auto s = buildSegment ({ CalcMode::perfectFit, 10.0, 120.0, 1, 0 });
     s.meterNumerator = 3;
     s.meterDenominator = 4;
     const auto r = CalculatorEngine::calculateSegment (s);
@@ -155,7 +148,8 @@ TEST (PerfectFit, SummaryAndOptionRecord)
     EXPECT_TRUE (nearest.completeWholeBars);
 
     // Meters below 2 are stored as 1.
-    const auto odd = CalculatorEngine::calculateSegment (fitSegment (10.0, 120.0, 0, -3)).perfectFitOptions.at (0);
+    const auto odd = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::perfectFit, 10.0, 120.0, 0, -3 }))
+                         .perfectFitOptions.at (0);
     EXPECT_EQ (odd.meterNumerator, 1);
     EXPECT_EQ (odd.meterDenominator, 1);
     EXPECT_EQ (odd.sourceMeterNumerator, 1);
@@ -164,7 +158,7 @@ TEST (PerfectFit, SummaryAndOptionRecord)
 
 TEST (PerfectFit, SelectedOptionMarksItsCardWithinTolerance)
 {
-    auto s = fitSegment (10.0, 120.0);
+    auto s = buildSegment ({ CalcMode::perfectFit, 10.0, 120.0 });
     auto picked = CalculatorEngine::calculateSegment (s).perfectFitOptions.at (2);
     picked.bpm += 0.0009;
     s.selectedPerfectFitOption = picked;
@@ -188,7 +182,7 @@ TEST (PerfectFit, NonFiniteInputsGiveNoRecommendation)
              { inf, 120.0 }, { 10.0, inf }, { 10.0, -inf }, { 10.0, nan }, { 1.0e200, 1.0e200 } })
     {
         SCOPED_TRACE (juce::String (seconds) + " s at " + juce::String (tempo));
-        const auto r = CalculatorEngine::calculateSegment (fitSegment (seconds, tempo));
+        const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::perfectFit, seconds, tempo }));
         EXPECT_EQ (r.title, "Perfect Fit");
         EXPECT_TRUE (r.hasRecommendations);
         EXPECT_TRUE (r.cards.empty());
@@ -196,7 +190,7 @@ TEST (PerfectFit, NonFiniteInputsGiveNoRecommendation)
     }
 
     // An undefined length reads as 0 s like a negative one.
-    const auto r = CalculatorEngine::calculateSegment (fitSegment (nan, 120.0));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::perfectFit, nan, 120.0 }));
     ASSERT_EQ (r.cards.size(), 1u);
     EXPECT_EQ (r.cards[0].label, "0 full bars at the current tempo");
 }
@@ -331,12 +325,12 @@ TEST (PerfectFit, TiesAmongManyCloseTemposGoToFewestBars)
 TEST (PerfectFit, EnormousSegmentsStayBounded)
 {
     // Far more bars than a bar count can hold: the search stops at the largest one.
-    const auto r = CalculatorEngine::calculateSegment (fitSegment (1.0e6, 1.0e6));
+    const auto r = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::perfectFit, 1.0e6, 1.0e6 }));
     ASSERT_EQ (r.cards.size(), 2u);
     EXPECT_EQ (r.cards[1].name, "Slower Complete Fit");
     EXPECT_EQ (r.perfectFitOptions.at (0).bars, std::numeric_limits<std::int32_t>::max());
 
-    const auto tiny = CalculatorEngine::calculateSegment (fitSegment (1.0e300, 1.0e-300, 4, 1 << 30));
+    const auto tiny = CalculatorEngine::calculateSegment (buildSegment ({ CalcMode::perfectFit, 1.0e300, 1.0e-300, 4, 1 << 30 }));
     EXPECT_FALSE (tiny.cards.empty());
 }
 } // namespace

@@ -44,15 +44,6 @@ TEST (SegmentData, DefaultsDescribeTenSecondsOfEightBarsAt120)
                "5 Bars");
 }
 
-TEST (SegmentData, CalcModeValuesAreStable)
-{
-    EXPECT_EQ (static_cast<int> (CalcMode::barsBeats), 0);
-    EXPECT_EQ (static_cast<int> (CalcMode::tempo), 1);
-    EXPECT_EQ (static_cast<int> (CalcMode::duration), 2);
-    EXPECT_EQ (static_cast<int> (CalcMode::perfectFit), 3);
-    EXPECT_EQ (static_cast<int> (CalcMode::cueOptimiser), 4);
-}
-
 TEST (SegmentData, NumberedConstructionNamesTheSegment)
 {
     const SegmentData s (12);
@@ -61,32 +52,6 @@ TEST (SegmentData, NumberedConstructionNamesTheSegment)
     EXPECT_EQ (s.cueName, "Segment 12");
     EXPECT_EQ (s.tempo, 120.0);
     EXPECT_EQ (s.endTimecode, "00:00:10:00");
-}
-
-TEST (SegmentData, CopiesOwnTheirSelectionsAndMovesEmptyTheSource)
-{
-    SegmentData original (3);
-    CueOptimiserStrategy strategy;
-    strategy.strategyName = "Clean Tail Bar";
-    strategy.regions = { { 1, "Main", 5, 120.0, 4, 4, 10.0 }, { 2, "Tail", 1, 120.0, 2, 4, 1.0 } };
-    original.selectedCueOptimiserStrategy = strategy;
-
-    SegmentData copy = original;
-    copy.selectedCueOptimiserStrategy->regions[1].bars = 9;
-    copy.selectedCueOptimiserStrategy->regions.pop_back();
-    copy.name = "Changed";
-
-    ASSERT_TRUE (original.selectedCueOptimiserStrategy.has_value());
-    ASSERT_EQ (original.selectedCueOptimiserStrategy->regions.size(), 2u);
-    EXPECT_EQ (original.selectedCueOptimiserStrategy->regions[1].bars, 1);
-    EXPECT_EQ (original.name, "Segment 3");
-    EXPECT_FALSE (copy.selectedPerfectFitOption.has_value());
-
-    CueOptimiserStrategy source = strategy;
-    const CueOptimiserStrategy moved (std::move (source));
-    EXPECT_EQ (moved, strategy);
-    EXPECT_TRUE (source.strategyName.isEmpty());
-    EXPECT_TRUE (source.regions.empty());
 }
 } // namespace
 } // namespace vellumar

@@ -210,8 +210,6 @@ TEST (CueSheetCells, MissingCuesSortLast)
     EXPECT_TRUE (cueSheetCueBefore (&first, nullptr));
     EXPECT_FALSE (cueSheetCueBefore (nullptr, &first));
     EXPECT_FALSE (cueSheetCueBefore (nullptr, nullptr));
-    EXPECT_TRUE (formatSheetDate ({ 2026, 2, 29 }).isEmpty());
-    EXPECT_EQ (formatSheetDate ({ 2028, 2, 29 }), "29-02-2028");
 }
 
 TEST (CueSheetGuide, FixedPage)

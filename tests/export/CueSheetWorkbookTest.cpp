@@ -3,6 +3,7 @@
 #include "ExportTestSupport.h"
 #include "project/Today.h"
 #include "support/PlatformSupport.h"
+#include "support/ResultCodes.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST_F (CueSheetWorkbookTest, PackageHoldsTheTenPartsInOrder)
 {
     const auto target = folder.getChildFile ("new folder/cue sheet.xlsx");
     const auto result = exportCueSheetWorkbook (makeProject (2), {}, target);
-    ASSERT_EQ (result.code, 0) << result.message;
+    ASSERT_EQ (test::codeOf (result), ResultCode::ok) << result.message;
     EXPECT_TRUE (result.message.empty());
     EXPECT_TRUE (result.details.empty());
     EXPECT_EQ (test::listFolder (folder), juce::StringArray ("new folder", "new folder/cue sheet.xlsx"));
@@ -176,7 +177,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     ExportDetails details;
     details.publisher = "North & South Music";
     const auto target = folder.getChildFile ("sheet.xlsx");
-    ASSERT_EQ (exportCueSheetWorkbook (project, details, target).code, 0);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (project, details, target)), ResultCode::ok);
 
     VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto workbook = readWithOpenpyxl (target);
@@ -263,7 +264,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
 TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
 {
     const auto empty = folder.getChildFile ("empty.xlsx");
-    ASSERT_EQ (exportCueSheetWorkbook (makeProject (0), {}, empty).code, 0);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (0), {}, empty)), ResultCode::ok);
     VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto read = readWithOpenpyxl (empty);
     ASSERT_TRUE (read.isObject());
@@ -271,7 +272,7 @@ TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
     EXPECT_EQ (read["sheets"]["Cue Sheet"]["autoFilter"].toString(), "A7:Q7");
 
     const auto hundred = folder.getChildFile ("hundred.xlsx");
-    ASSERT_EQ (exportCueSheetWorkbook (makeProject (100), {}, hundred).code, 0);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (100), {}, hundred)), ResultCode::ok);
     juce::StringArray order;
     const auto sheet = readZipParts (hundred, order).at ("xl/worksheets/sheet1.xml");
     EXPECT_TRUE (sheet.contains ("<row r=\"8\" ht=\"36\" customHeight=\"1\"><c r=\"A8\" t=\"inlineStr\" s=\"4\">"));
@@ -285,7 +286,7 @@ TEST_F (CueSheetWorkbookTest, ReplacesAnExistingWorkbookCompletely)
 {
     const auto target = folder.getChildFile ("sheet.xlsx");
     ASSERT_TRUE (target.replaceWithText (juce::String::repeatedString ("old ", 100000), false, false, "\n"));
-    ASSERT_EQ (exportCueSheetWorkbook (makeProject (1), {}, target).code, 0);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (1), {}, target)), ResultCode::ok);
 
     juce::ZipFile zip (target);
     EXPECT_EQ (zip.getNumEntries(), 10);
@@ -318,7 +319,7 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
     for (const auto& target : targets)
     {
         const auto result = exportCueSheetWorkbook (makeProject (3), {}, target);
-        EXPECT_EQ (result.code, 7) << target.getFullPathName();
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << target.getFullPathName();
         EXPECT_EQ (result.message, "Could not create the temporary Cue Sheet file.") << target.getFullPathName();
         EXPECT_TRUE (result.details.empty());
     }

@@ -2,37 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace vellumar
 {
 namespace
 {
-TEST (CueTextFormat, DurationRoundsHalfAwayFromZero)
-{
-    const std::pair<double, const char*> cases[] {
-        { 0.0, "0:00" },
-        { 0.5, "0:01" },
-        { 2.5, "0:03" },
-        { 59.4, "0:59" },
-        { 59.6, "1:00" },
-        { 754.0, "12:34" },
-        { 3599.4, "59:59" },
-        { 3599.5, "1:00:00" },
-        { 3725.0, "1:02:05" },
-        { 3725.4, "1:02:05" },
-        { 36000.0 * 3, "30:00:00" },
-        { -4.0, "0:00" },
-        { std::numeric_limits<double>::quiet_NaN(), "0:00" },
-        { std::numeric_limits<double>::infinity(), "0:00" },
-    };
-    for (const auto& [seconds, expected] : cases)
-        EXPECT_EQ (formatCueDuration (seconds), expected) << seconds;
-
-    // Saturates instead of wrapping.
-    EXPECT_EQ (formatCueDuration (1.0e12), "596523:14:07");
-}
-
 TEST (CueTextFormat, IdentityUsesReelOfAtLeastOneAndTrimmedNumber)
 {
     Cue cue;

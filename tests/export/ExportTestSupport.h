@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TemporaryFolder.h"
+
 #include <juce_core/juce_core.h>
 
 #include <gtest/gtest.h>
@@ -8,24 +10,11 @@
 
 namespace vellumar::test
 {
-// A fresh folder per test: ctest runs the cases side by side.
+// A fresh folder per test.
 class ExportFolderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-export-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.setReadOnly (false, true);
-        folder.deleteRecursively();
-    }
-
-    juce::File folder;
+    TemporaryFolder folder { "export" };
 };
 
 inline std::string readBytes (const juce::File& file)

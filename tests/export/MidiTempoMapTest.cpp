@@ -2,6 +2,8 @@
 
 #include "calculator/CalculatorSession.h"
 #include "export/MidiEventBytes.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -78,18 +80,6 @@ using test::runTool;
 class MidiTempoMapTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-midi-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.deleteRecursively();
-    }
-
     Bytes exportBytes (const Cue& cue, DragToDawPreferences preferences)
     {
         const auto target = folder.getChildFile ("map.mid");
@@ -100,7 +90,7 @@ protected:
         return readBytes (target);
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "midi" };
 };
 
 TEST_F (MidiTempoMapTest, OneSegmentWithTempoAndMeterByteForByte)
@@ -285,12 +275,12 @@ TEST_F (MidiTempoMapTest, InvalidStructuresAreRefusedWithoutWritingAnything)
     for (const auto& c : cases)
     {
         const auto validation = validateMusicalStructureForMidi (c.cue);
-        EXPECT_EQ (validation.code, 5) << c.label;
+        EXPECT_EQ (test::codeOf (validation), ResultCode::invalidData) << c.label;
         EXPECT_EQ (validation.message, c.message) << c.label;
         EXPECT_TRUE (validation.details.empty()) << c.label;
 
         const auto result = exportMidiTempoMap (c.cue, target, { true, true, true });
-        EXPECT_EQ (result.code, 5) << c.label;
+        EXPECT_EQ (test::codeOf (result), ResultCode::invalidData) << c.label;
         EXPECT_EQ (result.message, c.message) << c.label;
         EXPECT_FALSE (target.exists()) << c.label;
     }
@@ -315,7 +305,7 @@ TEST_F (MidiTempoMapTest, ReplacesAnExistingFileCompletely)
     ASSERT_TRUE (exportMidiTempoMap (makeTwoSegmentCue(), target, { true, true, false }).isOk());
 
     EXPECT_EQ (readBytes (target).size(), 22u + 36u);
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
 // Failures while writing are in the writers' fault table.
@@ -324,14 +314,14 @@ TEST_F (MidiTempoMapTest, RefusedDestinationsAreReportedAndKept)
     const auto cue = makeTwoSegmentCue();
 
     const auto noPath = exportMidiTempoMap (cue, juce::File(), { true, true, false });
-    EXPECT_EQ (noPath.code, 7);
+    EXPECT_EQ (test::codeOf (noPath), ResultCode::writeFailed);
     EXPECT_EQ (noPath.message, "No destination file was selected.");
     EXPECT_TRUE (noPath.details.empty());
 
     const auto folderTarget = folder.getChildFile ("map.mid");
     ASSERT_TRUE (folderTarget.createDirectory().wasOk());
     const auto intoFolder = exportMidiTempoMap (cue, folderTarget, { true, true, false });
-    EXPECT_EQ (intoFolder.code, 7);
+    EXPECT_EQ (test::codeOf (intoFolder), ResultCode::writeFailed);
     EXPECT_EQ (intoFolder.message, "The MIDI file could not be created.");
     EXPECT_TRUE (folderTarget.isDirectory());
 
@@ -339,7 +329,7 @@ TEST_F (MidiTempoMapTest, RefusedDestinationsAreReportedAndKept)
     ASSERT_TRUE (readOnly.replaceWithText ("MThd the previous map", false, false, "\n"));
     ASSERT_TRUE (readOnly.setReadOnly (true));
     const auto kept = exportMidiTempoMap (cue, readOnly, { true, true, false });
-    EXPECT_EQ (kept.code, 7);
+    EXPECT_EQ (test::codeOf (kept), ResultCode::writeFailed);
     EXPECT_EQ (kept.message, "The existing MIDI file could not be replaced.");
     EXPECT_EQ (readOnly.loadFileAsString(), "MThd the previous map");
     readOnly.setReadOnly (false);

@@ -2,6 +2,7 @@
 
 #include "ExportTestSupport.h"
 #include "project/Today.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +278,7 @@ TEST_F (ProjectCueListFileTest, WritesUtf8WithCrLfOnEveryLine)
     const auto target = folder.getChildFile ("lists/cue list.txt");
 
     const auto result = exportProjectCueList (project, target);
-    EXPECT_EQ (result.code, 0);
+    EXPECT_EQ (test::codeOf (result), ResultCode::ok);
     EXPECT_TRUE (result.message.empty());
     EXPECT_TRUE (result.details.empty());
 
@@ -305,10 +306,10 @@ TEST_F (ProjectCueListFileTest, AFailedWriteIsCodeSevenAndLeavesNoFile)
     ASSERT_TRUE (existing.setReadOnly (true));
     const auto before = test::listFolder (folder);
 
-    for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder })
+    for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder.getFile() })
     {
         const auto result = exportProjectCueList (makeSmallProject(), target);
-        EXPECT_EQ (result.code, 7) << target.getFullPathName();
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << target.getFullPathName();
         EXPECT_EQ (result.message, "Could not write the Project Cue List file.");
         EXPECT_TRUE (result.details.empty());
     }

@@ -1,5 +1,7 @@
 #include "platform/BrowserLauncher.h"
 
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace vellumar
@@ -9,8 +11,7 @@ namespace
 #if ! JUCE_WINDOWS
 TEST (BrowserLauncher, FindsOnlyExecutableBrowsersOnTheSearchPath)
 {
-    const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-browser-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    const test::TemporaryFolder root { "browser-test" };
     const auto empty = root.getChildFile ("empty");
     const auto plain = root.getChildFile ("plain");
     const auto tools = root.getChildFile ("tools");
@@ -31,8 +32,6 @@ TEST (BrowserLauncher, FindsOnlyExecutableBrowsersOnTheSearchPath)
     ASSERT_TRUE (xdgOpen.getParentDirectory().createDirectory() && xdgOpen.replaceWithText ("#!/bin/sh\n"));
     ASSERT_TRUE (xdgOpen.setExecutePermission (true));
     EXPECT_EQ (findBrowserProgram (tools.getFullPathName() + ":" + xdgOpen.getParentDirectory().getFullPathName()), xdgOpen);
-
-    root.deleteRecursively();
 }
 #endif
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/FaultyFileSystemCalls.h"
 #include "support/PlatformSupport.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@ using Calls = std::vector<std::string>;
 class SafeFileWriterTest : public ::testing::Test
 {
 protected:
-    // Unique per process: ctest runs the cases side by side.
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-safe-write-" + juce::Uuid().toString());
-
-    void TearDown() override
-    {
-        root.setReadOnly (false, true);
-        root.deleteRecursively();
-    }
+    test::TemporaryFolder root { "safe-write" };
 
     int filesIn (const juce::File& folder) const
     {
@@ -86,7 +79,6 @@ TEST_F (SafeFileWriterTest, LargeFilesGoOutInWritesOfAtMostOneMebibyte)
 
 TEST_F (SafeFileWriterTest, RefusesPlacesThatCannotHoldTheFile)
 {
-    ASSERT_TRUE (root.createDirectory().wasOk());
     EXPECT_EQ (writeFileSafely (juce::File(), std::string ("x")).status, SafeWriteStatus::noPath);
     EXPECT_EQ (writeFileSafely (root, std::string ("x")).status, SafeWriteStatus::protectedTarget);
 
@@ -111,7 +103,7 @@ TEST_F (SafeFileWriterTest, ReadOnlyTargetAndFolderStayUntouched)
 
     if (! test::canMakeFoldersUnwritable())
         GTEST_SKIP() << "a read-only folder takes new files here (superuser, or Windows)";
-    ASSERT_TRUE (root.setReadOnly (true));
+    ASSERT_TRUE (root.getFile().setReadOnly (true));
     EXPECT_EQ (writeFileSafely (target, std::string ("new")).status, SafeWriteStatus::cannotCreate);
     EXPECT_EQ (target.loadFileAsString(), "original");
     EXPECT_EQ (filesIn (root), 1);
@@ -136,7 +128,6 @@ TEST_F (SafeFileWriterTest, ATakenTemporaryNameIsSkipped)
     test::FaultyFileSystemCalls calls;
     calls.failCall (1, std::make_error_code (std::errc::file_exists));
     const auto target = root.getChildFile ("out.txt");
-    ASSERT_TRUE (root.createDirectory().wasOk());
     {
         ScopedFileSystemCalls inPlace (calls);
         ASSERT_TRUE (writeFileSafely (target, std::string ("new")).isOk());

@@ -7,6 +7,8 @@
 #include "project/ProjectFileStore.h"
 #include "project/ProjectFixtures.h"
 #include "support/FaultyFileSystemCalls.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -107,15 +109,6 @@ std::vector<WriterRow> allWriters()
 class WriterFaultTableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                   .getChildFile ("vellumar-fault-table-" + juce::Uuid().toString());
-        ASSERT_TRUE (root.createDirectory().wasOk());
-    }
-
-    void TearDown() override { root.deleteRecursively(); }
-
     static std::string readBytes (const juce::File& file)
     {
         juce::MemoryBlock block;
@@ -131,7 +124,7 @@ protected:
         return names;
     }
 
-    juce::File root;
+    test::TemporaryFolder root { "fault-table" };
 };
 
 const std::string oldBytes = "the previous file, which must survive\r\n";
@@ -200,7 +193,7 @@ TEST_F (WriterFaultTableTest, EveryWriterSurvivesEveryFailingCall)
                         break;
                     }
 
-                    EXPECT_EQ (result.code, 7) << result.message;
+                    EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << result.message;
                     if (const auto message = row.messageFor (calls.getFailedCall(), start == Start::oldFileInPlace); ! message.empty())
                         EXPECT_EQ (result.message, message);
 
@@ -238,7 +231,7 @@ TEST_F (WriterFaultTableTest, ARealShortWriteIsAFailure)
         const auto result = row.write (target);
         setrlimit (RLIMIT_FSIZE, &previous);
 
-        EXPECT_EQ (result.code, 7) << row.name;
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << row.name;
         EXPECT_EQ (readBytes (target), oldBytes) << row.name;
         EXPECT_EQ (namesIn (root), juce::StringArray (row.fileName)) << row.name;
         target.deleteFile();

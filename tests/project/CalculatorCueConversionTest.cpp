@@ -3,6 +3,7 @@
 #include "calculator/CalculatorSession.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -327,7 +328,7 @@ TEST (CalculatorCueConversion, InvalidGroupsFailWithADefaultCue)
         auto group = makeChainedGroup();
         c.change (group);
         const auto conversion = convert (group);
-        EXPECT_EQ (conversion.result.code, 5) << c.what;
+        EXPECT_EQ (test::codeOf (conversion.result), ResultCode::invalidData) << c.what;
         EXPECT_EQ (conversion.result.message, c.message) << c.what;
         EXPECT_TRUE (conversion.result.details.empty()) << c.what;
         EXPECT_TRUE (conversion.cue == Cue {}) << c.what;

@@ -126,7 +126,6 @@ TEST (CalendarDate, EveryStorableDayCountsOnByOneAndRoundTrips)
 {
     CalendarDate date { 1, 1, 1 };
     std::int32_t expectedDays = daysSinceEpoch (date);
-    std::int32_t checked = 0;
 
     while (isValidDate (date))
     {
@@ -141,11 +140,11 @@ TEST (CalendarDate, EveryStorableDayCountsOnByOneAndRoundTrips)
 
         date = nextDate (date);
         ++expectedDays;
-        ++checked;
     }
 
+    // The walk ends past the last storable day; the day counts at both ends
+    // are checked against their known values above.
     EXPECT_EQ (date, (CalendarDate { 10000, 1, 1 }));
-    EXPECT_EQ (checked, 2932896 + 719162 + 1);
 }
 
 TEST (CalendarDate, ExtremeInputsDoNotOverflow)

@@ -1,9 +1,10 @@
 #include "ProjectFixtures.h"
 
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -182,25 +183,20 @@ private:
 TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
 {
     using Clock = std::chrono::steady_clock;
-    constexpr int maxCases = 6000;
-    const auto timeBudget = std::chrono::seconds (4);
+    // A fixed count from a fixed seed: every run tries the same texts.
+    constexpr int cases = 6000;
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vellumar-fuzz-" + juce::Uuid().toString());
-    ASSERT_TRUE (folder.createDirectory().wasOk());
+    const test::TemporaryFolder folder { "fuzz" };
     const auto loadTarget = folder.getChildFile ("mutated.vellumar");
     const auto saveTarget = folder.getChildFile ("saved.vellumar");
 
     const auto base = projectToJsonText (test::makeFullProject()).toStdString();
     ProjectFileFuzzer fuzzer (0x5eed1234u);
 
-    int cases = 0;
     int validLoads = 0;
-    const auto start = Clock::now();
-    while (cases < maxCases && Clock::now() - start < timeBudget)
+    for (int n = 1; n <= cases; ++n)
     {
         const auto mutated = fuzzer.mutate (base);
-        ++cases;
 
         const auto caseStart = Clock::now();
         // Decoded as a file load decodes it: invalid UTF-8 as Windows-1252.
@@ -214,7 +210,7 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
         {
             ASSERT_FALSE (messages.empty()) << mutated;
             // Every few refusals also go through the file store.
-            if (cases % 8 == 0)
+            if (n % 8 == 0)
             {
                 ASSERT_TRUE (loadTarget.replaceWithData (mutated.data(), mutated.size()));
                 const auto fromFile = loadProjectFile (loadTarget);
@@ -234,12 +230,10 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
         ASSERT_TRUE (test::projectsEqual (loaded, reloaded.project)) << mutated;
     }
 
-    folder.deleteRecursively();
-    RecordProperty ("cases", cases);
     RecordProperty ("validLoads", validLoads);
 
-    // A run that never reached the round trip would prove little.
-    EXPECT_GT (cases, 500);
+    // A mix that never reached the round trip, or never a refusal, would
+    // prove little.
     EXPECT_GT (validLoads, 50);
     EXPECT_GT (cases - validLoads, 50);
 }

@@ -4,6 +4,8 @@
 #include "project/ProjectJson.h"
 #include "support/FaultyFileSystemCalls.h"
 #include "support/PlatformSupport.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +25,6 @@ std::string pathOf (const juce::File& file)
 class ProjectFileStoreTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-store-test-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.setReadOnly (false, true);
-        folder.deleteRecursively();
-    }
-
     // Everything in the folder, by name, so that a left-over temporary file
     // shows up.
     juce::StringArray namesInFolder (const juce::File& dir) const
@@ -59,7 +48,7 @@ protected:
         return writeFile ("doc.vellumar", text);
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "store-test" };
 };
 
 TEST_F (ProjectFileStoreTest, SavedProjectLoadsEqualAndTwiceTheSame)
@@ -93,20 +82,20 @@ TEST_F (ProjectFileStoreTest, ExtensionLetterCaseIsIgnored)
 TEST_F (ProjectFileStoreTest, SaveRefusesBeforeWriting)
 {
     const auto noPath = saveProjectFile (test::makeFullProject(), juce::File());
-    EXPECT_EQ (noPath.code, 8);
+    EXPECT_EQ (test::codeOf (noPath), ResultCode::noFilePath);
     EXPECT_EQ (noPath.message, "No project file path was provided.");
     EXPECT_TRUE (noPath.details.empty());
 
     const auto json = folder.getChildFile ("score.json");
     const auto wrongExtension = saveProjectFile (test::makeFullProject(), json);
-    EXPECT_EQ (wrongExtension.code, 2);
+    EXPECT_EQ (test::codeOf (wrongExtension), ResultCode::wrongFileExtension);
     EXPECT_EQ (wrongExtension.message, "Project file must use the .vellumar extension.");
     EXPECT_EQ (wrongExtension.details, Messages { pathOf (json) });
 
     const auto blocker = writeFile ("blocker", "a file where a folder should be");
     const auto underFile = blocker.getChildFile ("x/score.vellumar");
     const auto noFolder = saveProjectFile (test::makeFullProject(), underFile);
-    EXPECT_EQ (noFolder.code, 7);
+    EXPECT_EQ (test::codeOf (noFolder), ResultCode::writeFailed);
     EXPECT_EQ (noFolder.message, "Project file directory could not be created.");
     EXPECT_EQ (noFolder.details, Messages { pathOf (underFile.getParentDirectory()) });
 
@@ -114,7 +103,7 @@ TEST_F (ProjectFileStoreTest, SaveRefusesBeforeWriting)
     project.info.director = "";
     const auto target = folder.getChildFile ("created/score.vellumar");
     const auto invalid = saveProjectFile (project, target);
-    EXPECT_EQ (invalid.code, 5);
+    EXPECT_EQ (test::codeOf (invalid), ResultCode::invalidData);
     EXPECT_EQ (invalid.message, "Project data is not valid for saving.");
     EXPECT_EQ (invalid.details, Messages { "Director is required." });
     EXPECT_TRUE (target.getParentDirectory().isDirectory());
@@ -148,7 +137,7 @@ TEST_F (ProjectFileStoreTest, FailedReadBackLeavesTargetUntouched)
     for (const auto& c : cases)
     {
         const auto result = saveProjectFile (c.project, target);
-        EXPECT_EQ (result.code, 5);
+        EXPECT_EQ (test::codeOf (result), ResultCode::invalidData);
         EXPECT_EQ (result.message, "Temporary project file failed validation after writing.");
         EXPECT_EQ (result.details, Messages { c.detail });
 
@@ -199,7 +188,7 @@ TEST_F (ProjectFileStoreTest, WriteFailuresNameTheFileThatFailed)
         }
         ASSERT_EQ (calls.getFailedCall(), c.call);
 
-        EXPECT_EQ (result.code, 7) << c.call;
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << c.call;
         EXPECT_EQ (result.message, c.message) << c.call;
         ASSERT_EQ (result.details.size(), 1u) << c.call;
         const juce::File named (juce::String::fromUTF8 (result.details[0].c_str()));
@@ -224,7 +213,7 @@ TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
     const auto readOnly = writeFile ("locked.vellumar", "old");
     ASSERT_TRUE (readOnly.setReadOnly (true));
     const auto locked = saveProjectFile (test::makeFullProject(), readOnly);
-    EXPECT_EQ (locked.code, 7);
+    EXPECT_EQ (test::codeOf (locked), ResultCode::writeFailed);
     EXPECT_EQ (locked.message, "Project file could not be safely replaced.");
     EXPECT_EQ (locked.details, Messages { pathOf (readOnly) });
     EXPECT_EQ (readOnly.loadFileAsString(), "old");
@@ -232,7 +221,7 @@ TEST_F (ProjectFileStoreTest, ProtectedTargetsAreNotReplaced)
     const auto directory = folder.getChildFile ("folder.vellumar");
     ASSERT_TRUE (directory.createDirectory().wasOk());
     const auto onFolder = saveProjectFile (test::makeFullProject(), directory);
-    EXPECT_EQ (onFolder.code, 7);
+    EXPECT_EQ (test::codeOf (onFolder), ResultCode::writeFailed);
     EXPECT_EQ (onFolder.details, Messages { pathOf (directory) });
     EXPECT_TRUE (directory.isDirectory());
 
@@ -265,27 +254,27 @@ TEST_F (ProjectFileStoreTest, LoadFileLevelFailures)
     const struct
     {
         juce::File file;
-        int code;
+        ResultCode code;
         const char* message;
     } cases[] = {
-        { missing, 1, "Project file was not found." },
-        { directory, 1, "Project file was not found." },
-        { pipe, 1, "Project file was not found." },
-        { json, 2, "Project file must use the .vellumar extension." },
-        { empty, 6, "Project file could not be read or is empty." },
+        { missing, ResultCode::fileNotFound, "Project file was not found." },
+        { directory, ResultCode::fileNotFound, "Project file was not found." },
+        { pipe, ResultCode::fileNotFound, "Project file was not found." },
+        { json, ResultCode::wrongFileExtension, "Project file must use the .vellumar extension." },
+        { empty, ResultCode::unreadableFile, "Project file could not be read or is empty." },
     };
 
     for (const auto& c : cases)
     {
         const auto loaded = loadProjectFile (c.file);
-        EXPECT_EQ (loaded.result.code, c.code) << c.file.getFileName();
+        EXPECT_EQ (test::codeOf (loaded.result), c.code) << c.file.getFileName();
         EXPECT_EQ (loaded.result.message, c.message);
         EXPECT_EQ (loaded.result.details, Messages { pathOf (c.file) });
         EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
     }
 
     const auto noPath = loadProjectFile (juce::File());
-    EXPECT_EQ (noPath.result.code, 1);
+    EXPECT_EQ (test::codeOf (noPath.result), ResultCode::fileNotFound);
     EXPECT_EQ (noPath.result.details, Messages { "" });
 }
 
@@ -309,24 +298,24 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
     const struct
     {
         juce::String text;
-        int code;
+        ResultCode code;
         Messages details;
     } cases[] = {
-        { "not json at all", 5, { "JSON could not be parsed." } },
-        { deep, 5, { "JSON could not be parsed." } },
-        { deepAfterQuote, 5, { "JSON could not be parsed." } },
-        { longNumberAfterQuote, 5, { "JSON could not be parsed." } },
-        { versionTwo, 4, { "No migration path exists for this formatVersion." } },
-        { versionText, 4, { "No migration path exists for this formatVersion." } },
-        { otherFormat, 3, { "Document format is not supported.",
-                            "project.info.director is required and must be a non-empty string." } },
-        { infinite, 5, { "project.cues[1].durationSeconds must be a finite number." } },
+        { "not json at all", ResultCode::invalidData, { "JSON could not be parsed." } },
+        { deep, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { deepAfterQuote, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { longNumberAfterQuote, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { versionTwo, ResultCode::unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
+        { versionText, ResultCode::unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
+        { otherFormat, ResultCode::unsupportedFormat, { "Document format is not supported.",
+                                                        "project.info.director is required and must be a non-empty string." } },
+        { infinite, ResultCode::invalidData, { "project.cues[1].durationSeconds must be a finite number." } },
     };
 
     for (const auto& c : cases)
     {
         const auto loaded = loadProjectFile (writeProjectText (c.text));
-        EXPECT_EQ (loaded.result.code, c.code) << c.text.substring (0, 60);
+        EXPECT_EQ (test::codeOf (loaded.result), c.code) << c.text.substring (0, 60);
         EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
         EXPECT_EQ (loaded.result.details, c.details);
         EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
@@ -355,7 +344,7 @@ TEST (ProjectSaveValidation, WrapsTheDataCheck)
     project.info.composer = "";
     project.info.reels = 0;
     const auto result = validateProjectForSaving (project);
-    EXPECT_EQ (result.code, 5);
+    EXPECT_EQ (test::codeOf (result), ResultCode::invalidData);
     EXPECT_EQ (result.message, "Project data is not valid for saving.");
     EXPECT_EQ (result.details, (Messages { "Composer is required.", "Project reels must be at least 1." }));
 }

@@ -1,7 +1,7 @@
 #include "ProjectFixtures.h"
 
-#include "calculator/JsonHelpers.h"
-#include "calculator/JsonText.h"
+#include "common/JsonHelpers.h"
+#include "common/JsonText.h"
 #include "project/ProjectJson.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 #include "ProjectModelFixture.h"
 
 #include "project/ProjectFileStore.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +12,17 @@ namespace
 {
 using namespace test;
 
-// A fresh folder under the temporary folder, deleted with everything in it.
-struct ScratchFolder
-{
-    ScratchFolder()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getChildFile ("vellumar-model-test-" + juce::Uuid().toString()))
-    {
-        folder.createDirectory();
-    }
-
-    ~ScratchFolder() { folder.deleteRecursively(); }
-
-    juce::File folder;
-};
-
 struct ModelFileTest : public ModelTest
 {
-    ScratchFolder scratch;
-    juce::File file = scratch.folder.getChildFile ("Northern Lights.vellumar");
+    TemporaryFolder folder { "model-test" };
+    juce::File file = folder.getChildFile ("Northern Lights.vellumar");
 };
 
 TEST (ProjectModelFiles, SavingWithoutAFileIsRefused)
 {
     ProjectModel model;
     const auto result = model.saveProjectToCurrentFile();
-    EXPECT_EQ (result.code, 8);
+    EXPECT_EQ (test::codeOf (result), ResultCode::noFilePath);
     EXPECT_EQ (result.message, "Project has not been saved to a file yet.");
     EXPECT_TRUE (result.details.empty());
     EXPECT_FALSE (model.isProjectOpen());
@@ -71,9 +58,9 @@ TEST_F (ModelFileTest, AFailedSaveChangesNothing)
     ASSERT_TRUE (model.saveProjectToFile (file).isOk());
     ASSERT_TRUE (model.addCue (makeCue ("D", "Montage")).isOk());
 
-    const auto wrong = scratch.folder.getChildFile ("Northern Lights.json");
+    const auto wrong = folder.getChildFile ("Northern Lights.json");
     const auto result = model.saveProjectToFile (wrong);
-    EXPECT_EQ (result.code, 2);
+    EXPECT_EQ (test::codeOf (result), ResultCode::wrongFileExtension);
     EXPECT_EQ (result.message, "Project file must use the .vellumar extension.");
     EXPECT_EQ (model.getProjectFile(), file);
     EXPECT_TRUE (model.isModified());
@@ -81,7 +68,7 @@ TEST_F (ModelFileTest, AFailedSaveChangesNothing)
 
     // Data the store refuses: the file on disk keeps the last good save.
     model.data.info.director.clear();
-    EXPECT_EQ (model.saveProjectToCurrentFile().code, 5);
+    EXPECT_EQ (test::codeOf (model.saveProjectToCurrentFile()), ResultCode::invalidData);
     EXPECT_TRUE (model.isModified());
 
     ProjectModel reopened;
@@ -114,10 +101,10 @@ TEST_F (ModelFileTest, AFailedOpenLeavesEverythingAsItWas)
     ASSERT_TRUE (model.deleteCue (CueId ("B")).isOk());
     const auto before = model.data;
 
-    const auto broken = scratch.folder.getChildFile ("Broken.vellumar");
+    const auto broken = folder.getChildFile ("Broken.vellumar");
     ASSERT_TRUE (broken.replaceWithText ("not json"));
 
-    for (const auto& target : { broken, scratch.folder.getChildFile ("Missing.vellumar") })
+    for (const auto& target : { broken, folder.getChildFile ("Missing.vellumar") })
     {
         EXPECT_FALSE (model.openProjectFile (target).isOk());
         expectSameProject (model.data, before);
@@ -127,8 +114,8 @@ TEST_F (ModelFileTest, AFailedOpenLeavesEverythingAsItWas)
         EXPECT_EQ (undoableSteps (model), 1);
     }
 
-    EXPECT_EQ (model.openProjectFile (broken).code, 5);
-    EXPECT_EQ (model.openProjectFile (scratch.folder.getChildFile ("Missing.vellumar")).code, 1);
+    EXPECT_EQ (test::codeOf (model.openProjectFile (broken)), ResultCode::invalidData);
+    EXPECT_EQ (test::codeOf (model.openProjectFile (folder.getChildFile ("Missing.vellumar"))), ResultCode::fileNotFound);
 }
 } // namespace
 } // namespace vellumar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/ProjectModel.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ inline void checkOperationCase (const OperationCase& c)
     model.data = before;
 
     const auto result = c.run (model);
-    EXPECT_EQ (result.code, c.message.empty() ? 0 : 5);
+    EXPECT_EQ (test::codeOf (result), c.message.empty() ? ResultCode::ok : ResultCode::invalidData);
     EXPECT_EQ (result.message, c.message);
     EXPECT_EQ (result.details, c.details);
 

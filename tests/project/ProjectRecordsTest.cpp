@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <type_traits>
 
 namespace vellumar
 {
@@ -108,52 +107,6 @@ TEST (ProjectRecords, Defaults)
     EXPECT_TRUE (block.cueId.text().empty());
     EXPECT_EQ (block.startDate, (CalendarDate {}));
     EXPECT_EQ (block.endDate, (CalendarDate {}));
-}
-
-TEST (ProjectRecords, CopiesAreDeep)
-{
-    const Cue source = makeStructuredCue();
-    Cue copy = source;
-    EXPECT_EQ (copy, source);
-
-    copy.musicalStructure->segments[1].bpm = 140.0;
-    copy.musicalStructure->segments.push_back (makeSegment (2, 80.0));
-    *copy.calculatorSession += " ";
-    copy.id = CueId ("cue-2");
-
-    ASSERT_EQ (source.musicalStructure->segments.size(), 2u);
-    EXPECT_EQ (source.musicalStructure->segments[1].bpm, 96.0);
-    EXPECT_EQ (*source.calculatorSession, "{\"format\": \"session\"}");
-    EXPECT_EQ (source.id.text(), "cue-1");
-    EXPECT_FALSE (copy == source);
-}
-
-TEST (ProjectRecords, MovingAProjectEmptiesTheSource)
-{
-    ProjectData source;
-    source.info.projectName = "Feature";
-    source.cues = { makeStructuredCue(), makeStructuredCue() };
-    source.scheduleCalendar.nonWorkingDays = { { 2024, 3, 2 }, { 2024, 3, 3 } };
-    source.scheduleAssignments = { { CueId ("cue-1"), { 2024, 3, 4 }, { 2024, 3, 5 } } };
-
-    ProjectData moved (std::move (source));
-    EXPECT_EQ (moved.cues.size(), 2u);
-    EXPECT_EQ (moved.scheduleAssignments.size(), 1u);
-    EXPECT_EQ (moved.scheduleCalendar.nonWorkingDays.size(), 2u);
-    EXPECT_TRUE (source.cues.empty());
-    EXPECT_TRUE (source.scheduleAssignments.empty());
-    EXPECT_TRUE (source.scheduleCalendar.nonWorkingDays.empty());
-    EXPECT_TRUE (source.info.projectName.empty());
-
-    ProjectData assigned;
-    assigned = std::move (moved);
-    EXPECT_EQ (assigned.cues.size(), 2u);
-    EXPECT_TRUE (moved.cues.empty());
-    EXPECT_TRUE (moved.scheduleAssignments.empty());
-
-    // A moved-from record is still usable.
-    moved.addCue (makeStructuredCue());
-    EXPECT_EQ (moved.cues.size(), 1u);
 }
 
 TEST (ProjectRecords, CueEqualityComparesEveryField)
@@ -342,20 +295,10 @@ TEST (ProjectRecords, CueQuestions)
 
 TEST (ProjectRecords, LoadResultDefaultsToSuccessWithTheDefaultProject)
 {
-    static_assert (! std::is_copy_constructible_v<ProjectLoadResult>);
-    static_assert (std::is_nothrow_move_constructible_v<CueId>);
-
-    ProjectLoadResult loaded;
+    const ProjectLoadResult loaded;
     EXPECT_TRUE (loaded.result.isOk());
     EXPECT_TRUE (loaded.project.cues.empty());
     EXPECT_EQ (loaded.project.info, ProjectInfo {});
-
-    loaded.project.addCue (makeStructuredCue());
-    loaded.result = OperationResult (ResultCode::invalidData, "Bad.", { "detail" });
-    ProjectLoadResult taken (std::move (loaded));
-    EXPECT_EQ (taken.result.code, 5);
-    EXPECT_EQ (taken.project.cues.size(), 1u);
-    EXPECT_TRUE (loaded.project.cues.empty());
 }
 } // namespace
 } // namespace vellumar

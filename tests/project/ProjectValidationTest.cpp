@@ -1,6 +1,6 @@
 #include "ProjectFixtures.h"
 
-#include "calculator/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"
 

@@ -1,6 +1,7 @@
 #include "ProjectModelFixture.h"
 
 #include "project/ScheduleValidation.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +236,7 @@ TEST_F (ModelTest, AFailedUndoIsReportedAndChangesNothing)
     model.modified = false;
 
     EXPECT_FALSE (model.undo());
-    EXPECT_EQ (model.getLastActionResult().code, 5);
+    EXPECT_EQ (test::codeOf (model.getLastActionResult()), ResultCode::invalidData);
     EXPECT_EQ (model.getLastActionResult().message, "Cue could not be removed because the cue ID was not found.");
     EXPECT_EQ (model.getLastActionResult().details, std::vector<std::string> { "D" });
     EXPECT_FALSE (model.isModified());

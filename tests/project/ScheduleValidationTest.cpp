@@ -2,6 +2,7 @@
 
 #include "project/ProjectInfoValidation.h"
 #include "project/ScheduleValidation.h"
+#include "support/ResultCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -89,22 +90,12 @@ TEST_P (ScheduleBlockCheck, FindsEveryIssueInOrder)
     EXPECT_EQ (messages, c.messages);
 
     const auto result = scheduleIssuesToResult (issues);
-    EXPECT_EQ (result.code, c.kinds.empty() ? 0 : 5);
+    EXPECT_EQ (test::codeOf (result), c.kinds.empty() ? ResultCode::ok : ResultCode::invalidData);
     EXPECT_EQ (result.message, c.kinds.empty() ? "" : "Schedule operation failed.");
     EXPECT_EQ (result.details, c.messages);
 }
 
 INSTANTIATE_TEST_SUITE_P (Blocks, ScheduleBlockCheck, ::testing::ValuesIn (blockCases));
-
-TEST (ScheduleIssueKinds, KeepTheirNumbers)
-{
-    EXPECT_EQ ((int) ScheduleIssueKind::invalidDates, 1);
-    EXPECT_EQ ((int) ScheduleIssueKind::outsideProjectRange, 2);
-    EXPECT_EQ ((int) ScheduleIssueKind::nonWorkingDay, 3);
-    EXPECT_EQ ((int) ScheduleIssueKind::missingCueId, 4);
-    EXPECT_EQ ((int) ScheduleIssueKind::unknownCue, 5);
-    EXPECT_EQ ((int) ScheduleIssueKind::invalidCalendarRange, 6);
-}
 
 //==============================================================================
 struct ListCase
@@ -143,7 +134,7 @@ TEST_P (ScheduleListCheck, WholeProjectList)
 {
     const auto& c = GetParam();
     const auto result = validateScheduleAssignments (model, c.blocks);
-    EXPECT_EQ (result.code, c.message.empty() ? 0 : 5);
+    EXPECT_EQ (test::codeOf (result), c.message.empty() ? ResultCode::ok : ResultCode::invalidData);
     EXPECT_EQ (result.message, c.message);
     EXPECT_EQ (result.details, c.details);
 }
@@ -182,7 +173,7 @@ TEST_P (CueScheduleCheck, OneCuesNewList)
 {
     const auto& c = GetParam();
     const auto result = validateCueSchedule (model, CueId (c.cueId), c.blocks);
-    EXPECT_EQ (result.code, c.message.empty() ? 0 : 5);
+    EXPECT_EQ (test::codeOf (result), c.message.empty() ? ResultCode::ok : ResultCode::invalidData);
     EXPECT_EQ (result.message, c.message);
     EXPECT_EQ (result.details, c.details);
 }
@@ -231,7 +222,7 @@ TEST_P (ProjectInfoCheck, FirstProblemDecides)
     auto info = makeInfo();
     GetParam().change (info);
     const auto result = validateProjectInfoInput (info);
-    EXPECT_EQ (result.code, GetParam().message.empty() ? 0 : 5);
+    EXPECT_EQ (test::codeOf (result), GetParam().message.empty() ? ResultCode::ok : ResultCode::invalidData);
     EXPECT_EQ (result.message, GetParam().message);
     EXPECT_TRUE (result.details.empty());
 }

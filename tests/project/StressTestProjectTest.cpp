@@ -1,13 +1,15 @@
 #include "project/StressTestProject.h"
 
 #include "ProjectFixtures.h"
-#include "calculator/JsonText.h"
+#include "common/JsonText.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"
 #include "project/StressRandom.h"
 #include "project/StressTestCheck.h"
 #include "project/WorkingDayRuns.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +86,7 @@ TEST (StressTestProject, TwoBuildsAreEqualAndPassTheCheck)
     EXPECT_TRUE (projectsEqual (first, second));
 
     const auto check = checkStressTestProject (first);
-    EXPECT_EQ (check.code, 0) << check.message;
+    EXPECT_EQ (test::codeOf (check), ResultCode::ok) << check.message;
     EXPECT_TRUE (check.message.empty());
 }
 
@@ -97,15 +99,13 @@ TEST (StressTestProject, PassesTheProjectChecksAndSavesAndReloadsEqual)
     ASSERT_TRUE (parseJsonGuarded (projectToJsonText (project), document));
     EXPECT_EQ (validateProjectDocument (document), std::vector<std::string> {});
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vellumar-stress-test-" + juce::Uuid().toString());
+    const test::TemporaryFolder folder { "stress-test" };
     const auto file = folder.getChildFile ("The Great Stress Test.vellumar");
 
     const auto saved = saveProjectFile (project, file);
     ASSERT_TRUE (saved.isOk()) << saved.message;
 
     const auto loaded = loadProjectFile (file);
-    folder.deleteRecursively();
     ASSERT_TRUE (loaded.result.isOk()) << loaded.result.message;
 
     EXPECT_TRUE (projectsEqual (loaded.project, project));
@@ -412,7 +412,7 @@ TEST (StressTestCheck, FailuresNameTheFirstBrokenRule)
         auto project = buildStressTestProject();
         c.change (project);
         const auto result = checkStressTestProject (project);
-        EXPECT_EQ (result.code, 5) << c.what;
+        EXPECT_EQ (test::codeOf (result), ResultCode::invalidData) << c.what;
         EXPECT_EQ (result.message, c.message) << c.what;
         EXPECT_TRUE (result.details.empty()) << c.what;
     }

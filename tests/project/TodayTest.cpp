@@ -10,10 +10,15 @@ namespace
 {
 TEST (Today, FollowsTheLocalClockUnlessFixed)
 {
-    const auto before = juce::Time::getCurrentTime();
+    // The clock is read on both sides of the call, so a day (or a year)
+    // turning in between cannot fail the test.
+    const auto dayOf = [] (const juce::Time& time) {
+        return CalendarDate { time.getYear(), time.getMonth() + 1, time.getDayOfMonth() };
+    };
+    const auto before = dayOf (juce::Time::getCurrentTime());
     const auto date = today();
-    EXPECT_TRUE (isValidDate (date));
-    EXPECT_EQ (date.year, before.getYear());
+    const auto after = dayOf (juce::Time::getCurrentTime());
+    EXPECT_TRUE (date == before || date == after) << formatIsoDate (date);
 
     {
         ScopedFixedToday fixed ({ 2026, 2, 28 });
@@ -25,12 +30,6 @@ TEST (Today, FollowsTheLocalClockUnlessFixed)
         EXPECT_EQ (today(), (CalendarDate { 2026, 2, 28 }));
     }
     EXPECT_TRUE (isValidDate (today()));
-}
-
-TEST (Today, DayMonthYearText)
-{
-    EXPECT_EQ (formatDayMonthYear ({ 2026, 3, 7 }), "07-03-2026");
-    EXPECT_EQ (formatDayMonthYear ({ 987, 12, 31 }), "31-12-0987");
 }
 } // namespace
 } // namespace vellumar

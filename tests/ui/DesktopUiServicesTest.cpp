@@ -4,6 +4,7 @@
 #include "project/Today.h"
 #include "support/ModalWindows.h"
 #include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -251,19 +252,9 @@ protected:
         DesktopUiServicesTest::SetUp();
         if (juce::FileChooser::isPlatformDialogAvailable())
             GTEST_SKIP() << "a native file dialog is installed; it cannot be answered from a test";
-
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
     }
 
-    void TearDown() override
-    {
-        DesktopUiServicesTest::TearDown();
-        root.deleteRecursively();
-    }
-
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-file-chooser-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "file-chooser-test" };
 };
 
 TEST_F (DesktopFileChooserTest, SaveDialogStartsAtTheFileAndAnswersWithTheChoice)
@@ -325,17 +316,14 @@ TEST_F (DesktopFileChooserTest, CancelAnswersTheEmptyFileAndDestroyingTheChooser
 
 TEST_F (DesktopUiServicesTest, DocumentsFolderFallsBackToHomeWhenMissing)
 {
-    const auto home = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-home-" + juce::String (juce::Random::getSystemRandom().nextInt()));
-    ASSERT_TRUE (home.createDirectory());
+    const test::TemporaryFolder home { "home" };
     {
-        test::ScopedEnvironmentVariable fakeHome ("HOME", home.getFullPathName().toRawUTF8());
+        test::ScopedEnvironmentVariable fakeHome ("HOME", home.getFile().getFullPathName().toRawUTF8());
         EXPECT_EQ (services.getDocumentsFolder(), home);
 
         ASSERT_TRUE (home.getChildFile ("Documents").createDirectory());
         EXPECT_EQ (services.getDocumentsFolder(), home.getChildFile ("Documents"));
     }
-    home.deleteRecursively();
 }
 
 TEST_F (DesktopUiServicesTest, PlatformServicesReachTheSystem)

@@ -1,6 +1,7 @@
 #include "ui/ReplaceFileQuestion.h"
 
 #include "support/FakeUiServices.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@ using Kind = test::FakeUiServices::Kind;
 
 TEST (ReplaceFileQuestion, AsksOnlyWhenTheAdjustedNameHoldsAFile)
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getChildFile ("vellumar-replace-question-" + juce::Uuid().toString());
-    ASSERT_TRUE (folder.createDirectory().wasOk());
+    const test::TemporaryFolder folder { "replace-question" };
     const auto existing = folder.getChildFile ("Take 1.csv");
     ASSERT_TRUE (existing.replaceWithText ("x"));
     ASSERT_TRUE (folder.getChildFile ("Folder.csv").createDirectory().wasOk());
@@ -39,7 +38,7 @@ TEST (ReplaceFileQuestion, AsksOnlyWhenTheAdjustedNameHoldsAFile)
     ASSERT_NE (question, nullptr);
     EXPECT_EQ (question->title, "Export CSV");
     EXPECT_EQ (question->icon, juce::MessageBoxIconType::WarningIcon);
-    EXPECT_EQ (question->text, "The file \"Take 1.csv\" already exists in \"" + folder.getFullPathName()
+    EXPECT_EQ (question->text, "The file \"Take 1.csv\" already exists in \"" + folder.getFile().getFullPathName()
                                    + "\".\n\nDo you want to replace it?");
     ASSERT_EQ (question->buttonTexts(), juce::StringArray ({ "Replace", "Cancel" }));
     EXPECT_EQ (question->buttons[0].result, 1);
@@ -53,8 +52,6 @@ TEST (ReplaceFileQuestion, AsksOnlyWhenTheAdjustedNameHoldsAFile)
     offer ("Take 1", existing);
     services.answerQuestion (1);
     EXPECT_EQ (writes, 4);
-
-    folder.deleteRecursively();
 }
 } // namespace
 } // namespace vellumar

@@ -4,6 +4,7 @@
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
 #include "support/PeerInput.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
 
         main = std::make_unique<MainComponent> (services);
@@ -51,7 +50,6 @@ protected:
         main.reset();
         window.removeFromDesktop();
         settings.reset();
-        root.deleteRecursively();
     }
 
     void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
@@ -73,8 +71,7 @@ protected:
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-field-focus-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "field-focus-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
     juce::Component window;

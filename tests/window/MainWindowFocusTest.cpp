@@ -7,6 +7,7 @@
 #include "ui/calculator/MainComponent.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
         window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
         main = dynamic_cast<MainComponent*> (window->getContentComponent());
@@ -50,7 +49,6 @@ protected:
         }
         window.reset();
         settings.reset();
-        root.deleteRecursively();
     }
 
     bool mainHasFocusSoon()
@@ -62,8 +60,7 @@ protected:
 
     static juce::KeyPress ctrl (char key) { return juce::KeyPress (key, juce::ModifierKeys::commandModifier, 0); }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-focus-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "focus-test" };
     std::optional<ScopedSettingsFile> settings;
     Menu menu;
     std::unique_ptr<MainWindow> window;

@@ -1,5 +1,6 @@
 #include "app/CommandLineSwitch.h"
 #include "support/StressExportChecks.h"
+#include "support/TemporaryFolder.h"
 #include "windows/X11Windows.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,7 @@ protected:
         windowsApp = juce::File (juce::SystemStats::getEnvironmentVariable ("VELLUMAR_WINDOWS_APP", {}));
         if (! windowsApp.existsAsFile())
             GTEST_SKIP() << "VELLUMAR_WINDOWS_APP does not name Vellumar.exe: build it with scripts/build-windows";
-
-        ASSERT_TRUE (scratch.createDirectory());
     }
-
-    void TearDown() override { scratch.deleteRecursively(); }
 
     // A Windows program (or one of Wine's own) under Wine, given a hard limit.
     static juce::StringArray underWine (const juce::StringArray& command, int timeoutSeconds = 300)
@@ -43,8 +40,7 @@ protected:
     }
 
     juce::File windowsApp;
-    juce::File scratch = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                             .getChildFile ("vellumar-windows-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder scratch { "windows" };
 };
 
 TEST_F (WindowsProgramTest, SmokeSwitchWritesFiveCheckedFilesIntoTheWindowsTemporaryFolder)

@@ -1,11 +1,13 @@
 #include "export/report/ProjectReport.h"
 
+#include "common/DurationText.h"
+#include "common/Utf8Text.h"
 #include "export/report/PdfDocumentWriter.h"
 #include "export/report/PdfDrawing.h"
 #include "export/report/PdfImage.h"
 #include "export/report/ReportBarLayout.h"
 #include "export/report/ReportText.h"
-#include "project/ProjectJson.h"
+#include "project/DisplayDate.h"
 #include "project/ProjectSummary.h"
 #include "project/Today.h"
 
@@ -69,7 +71,7 @@ void drawHeader (std::string& content, const PdfPalette& palette, const juce::St
     personLine ("Composer: ", details.composer);
     personLine ("Director: ", details.director);
     personLine ("Producer: ", details.producer);
-    drawText (content, "Date Generated: " + juce::String (formatDayMonthYear (today())), 54, y, 10,
+    drawText (content, "Date Generated: " + formatDisplayDate (today()), 54, y, 10,
               palette.mutedText, regular);
 }
 
@@ -130,8 +132,8 @@ void drawInformation (std::string& content, const PdfPalette& palette, const Pro
     drawText (content, "Project Information", 54, 435, 13.5, palette.text, bold);
     fillRect (content, 54, 452, 504, 85, palette.shade);
     drawLabelledValue (content, palette, "Project Name", projectName, 72, 472);
-    drawLabelledValue (content, palette, "Start Date", formatReportDate (info.startDate), 212, 472);
-    drawLabelledValue (content, palette, "Deadline", formatReportDate (info.deadline), 332, 472);
+    drawLabelledValue (content, palette, "Start Date", formatDisplayDate (info.startDate), 212, 472);
+    drawLabelledValue (content, palette, "Deadline", formatDisplayDate (info.deadline), 332, 472);
     drawLabelledValue (content, palette, "FPS", toJuceString (info.fps.label), 452, 472);
     drawLabelledValue (content, palette, "Reels", juce::String (info.reels), 72, 512);
     drawLabelledValue (content, palette, "Working Days", juce::String (workingDays), 212, 512);

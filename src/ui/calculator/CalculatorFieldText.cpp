@@ -1,7 +1,6 @@
 #include "ui/calculator/CalculatorFieldText.h"
 
-#include <array>
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,19 +40,5 @@ std::optional<double> readDecimalField (const juce::String& text, DecimalFieldRe
         return std::nullopt;
 
     return value;
-}
-
-juce::String formatThreeDecimals (double value)
-{
-    // juce::String (value, 3) writes into 48 characters and cuts off the rest,
-    // which turns a value past 1e44 into a different, smaller number.
-    std::array<char, 400> buffer {};
-    const auto result = std::to_chars (buffer.data(), buffer.data() + buffer.size(), value + 0.0,
-                                       std::chars_format::fixed, 3);
-
-    if (result.ec != std::errc())
-        return juce::String (value, 3);
-
-    return juce::String (buffer.data(), (size_t) (result.ptr - buffer.data()));
 }
 } // namespace vellumar

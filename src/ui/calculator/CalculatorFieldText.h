@@ -25,8 +25,4 @@ enum class DecimalFieldRead
 // typing and 0 on commit. A value that is not finite (a run of digits too long
 // for a double) is no value at all: the segment never receives it.
 std::optional<double> readDecimalField (const juce::String& text, DecimalFieldRead when);
-
-// Exactly three decimals, halves of the binary value to even, and every digit
-// of the whole part however large: 120 gives "120.000", 12.3456 "12.346".
-juce::String formatThreeDecimals (double value);
 } // namespace vellumar

@@ -1,6 +1,6 @@
 #include "ui/calculator/CalculatorSteppers.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 #include "ui/calculator/CalculatorFieldText.h"
 
 #include <algorithm>

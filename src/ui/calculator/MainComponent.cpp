@@ -4,26 +4,34 @@
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
+#include "calculator/CalculatorFormulas.h"
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
-#include "calculator/Rounding.h"
+#include "calculator/CalculatorCsv.h"
 #include "calculator/Timecode.h"
+#include "common/Rounding.h"
+#include "export/ProjectCueList.h"
 #include "platform/BrowserLauncher.h"
+#include "platform/SafeFileWriter.h"
 #include "theme/CardPainter.h"
+#include "theme/EmbeddedFonts.h"
 #include "theme/HeaderModeButtonLookAndFeel.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "theme/TextWidth.h"
 #include "ui/DesktopUiServices.h"
+#include "ui/ReplaceFileQuestion.h"
 #include "ui/calculator/CalculatorEnablement.h"
 #include "ui/calculator/CalculatorFieldText.h"
 #include "ui/calculator/CalculatorSteppers.h"
 #include "ui/calculator/CalculatorStyle.h"
 #include "ui/calculator/CalculatorVisibility.h"
+#include "ui/calculator/CsvExportFile.h"
 #include "ui/calculator/InputModeConversion.h"
 #include "ui/calculator/ResultViewportLayout.h"
 #include "ui/calculator/TargetDuration.h"
 #include "ui/calculator/TransitionBars.h"
+#include "ui/project/ProjectModeComponent.h"
 
 #include <BinaryData.h>
 
@@ -43,20 +51,6 @@ const juce::Colour plainFill { 0xd1141a1c };
 const juce::Colour plainOutline { 0x8f2a3533 };
 const juce::Colour plainText { 0xe6b3bfb7 };
 
-juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size)
-{
-    if (data == nullptr || size <= 0)
-        return nullptr;
-
-    auto typeface = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
-
-    // A face that FreeType could not read comes back without a name.
-    if (typeface == nullptr || typeface->getName().isEmpty())
-        return nullptr;
-
-    return typeface;
-}
-
 void markHeaderButton (juce::TextButton& button, bool marked)
 {
     button.setColour (juce::TextButton::buttonColourId, marked ? markedFill : plainFill);
@@ -65,11 +59,21 @@ void markHeaderButton (juce::TextButton& button, bool marked)
     button.setColour (juce::TextButton::textColourOnId, theme::textPrimary);
 }
 
-// The header's wordmark slot: 190 px wide, centred on the window; 12 px high
-// while the program carries no logo artwork of its own.
-juce::Rectangle<int> headerLogoBounds (const MainLayout& layout)
+// Centred in its place and never enlarged.
+constexpr auto logoPlacement = juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize;
+
+void drawPanelCard (juce::Graphics& g, juce::Rectangle<int> r, juce::Colour top, juce::Colour bottom, juce::Colour border,
+                    float cornerRadius)
 {
-    return { layout.centreX - 67, 26, 190, 12 };
+    theme::drawCard (g, r.toFloat(), top, bottom, border, cornerRadius, 0.85f);
+}
+
+// The dot in the Tap Tempo button's top-right corner.
+juce::Rectangle<float> tapIndicatorEllipse (juce::Rectangle<int> button)
+{
+    const auto d = std::min (button.getWidth(), 15);
+    return { (float) (button.getRight() - d + 3), (float) (button.getY() + 3), (float) std::max (0, d - 6),
+             (float) std::max (0, std::min (button.getHeight(), 15) - 6) };
 }
 
 void styleButtonColours (juce::Button& button, juce::Colour fill, juce::Colour border)
@@ -123,8 +127,8 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     setOpaque (true);
     setWantsKeyboardFocus (true);
 
-    sansTypeface = makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
-    monoTypeface = makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
+    sansTypeface = theme::makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
+    monoTypeface = theme::makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
 
     if (sansTypeface != nullptr)
         lookAndFeel.setDefaultSansSerifTypeface (sansTypeface);
@@ -132,6 +136,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     if (monoTypeface != nullptr)
         lookAndFeel.setMonospaceTypeface (monoTypeface);
 
+    buildHeaderLogo();
     buildHeaderTexts();
 
     styleHeaderButton (calculatorModeButton, theme::accentMid, theme::accent);
@@ -208,6 +213,17 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     updateHeader();
     refreshFromState();
     grabKeyboardFocus();
+}
+
+void MainComponent::buildHeaderLogo()
+{
+    // The vector form draws sharp at any scale; the image is its fallback.
+    headerLogoDrawable = juce::Drawable::createFromImageData (BinaryData::vellumar_wordmark_white_svg,
+                                                              (size_t) BinaryData::vellumar_wordmark_white_svgSize);
+    headerLogoImage = juce::ImageFileFormat::loadFrom (BinaryData::vellumar_wordmark_white_png,
+                                                       (size_t) BinaryData::vellumar_wordmark_white_pngSize);
+    headerLogo.setImage (headerLogoImage, logoPlacement);
+    addChildComponent (headerLogo);
 }
 
 void MainComponent::buildHeaderTexts()
@@ -416,6 +432,9 @@ void MainComponent::wireInputPanel()
         resetTapState();
         appState.resetSegments();
     };
+
+    copyResultButton.onClick = [this] { copyResultToClipboard(); };
+    exportCsvButton.onClick = [this] { chooseCsvExportFile(); };
 }
 
 void MainComponent::buildBottomRowAndTapRow()
@@ -628,9 +647,9 @@ void MainComponent::refreshFromState()
 
         show (startTimecodeEditor, s.effectiveStartTimecode);
         show (endTimecodeEditor, s.effectiveEndTimecode);
-        show (durationEditor, formatThreeDecimals (s.durationSeconds));
+        show (durationEditor, fixedText (s.durationSeconds, 3));
         show (meterNumeratorEditor, juce::String (s.meterNumerator));
-        show (tempoEditor, formatThreeDecimals (s.tempo));
+        show (tempoEditor, fixedText (s.tempo, 3));
         show (barsEditor, juce::String (s.bars));
 
         toleranceSlider.setValue (toleranceSteps (s.cueOptimiserToleranceBpm), juce::dontSendNotification);
@@ -786,7 +805,7 @@ void MainComponent::commitDecimalEditor (CalculatorEditor& editor, const std::fu
     }
 
     appState.updateSelectedSegment ([&] (SegmentData& s) { setter (s, *value); });
-    editor.setText (formatThreeDecimals (*value), juce::dontSendNotification);
+    editor.setText (fixedText (*value, 3), juce::dontSendNotification);
 }
 
 void MainComponent::commitTimecodeEditor (CalculatorEditor& editor, const std::function<void (SegmentData&, const juce::String&)>& setter)
@@ -909,6 +928,11 @@ void MainComponent::updateHeader()
         guideButton.repaint();
     }
 
+    // The target duration belongs to the Calculator: dimmed on the Project screen.
+    const bool onProject = appMode == AppMode::project;
+    targetDurationCaption.setColour (juce::Label::textColourId, onProject ? juce::Colour (0x947e8d86) : theme::textPrimary);
+    targetDurationLabel.setAlpha (onProject ? 0.48f : 1.0f);
+
     guideModeTabButton.setButtonText (appMode == AppMode::project ? "Project" : "Calculator");
     guideCaption.setVisible (false);
     guideModeTabButton.setVisible (false);
@@ -1030,20 +1054,32 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 
     if (code == 'z')
     {
-        const auto stepped = modifiers.isShiftDown() ? projectModel.redo() : projectModel.undo();
-
-        if (stepped)
-        {
-            projectModel.markModified();
-            projectScreen.refreshFromModel();
-            updateHeader();
-            repaint();
-        }
-
+        undoOrRedo (modifiers.isShiftDown());
         return true;
     }
 
     return false;
+}
+
+void MainComponent::undoOrRedo (bool redo)
+{
+    // Nothing to step is no error: the key is taken and nothing happens.
+    if (redo ? ! projectModel.undoManager.canRedo() : ! projectModel.undoManager.canUndo())
+        return;
+
+    if (redo ? projectModel.redo() : projectModel.undo())
+    {
+        projectModel.markModified();
+        projectScreen.refreshFromModel();
+        updateHeader();
+        repaint();
+        return;
+    }
+
+    // A step that could not be applied has taken the history with it; the
+    // screen shows the project as it now stands.
+    showOperationError (services, redo ? "Redo" : "Undo", projectModel.getLastActionResult());
+    projectScreen.refreshFromModel();
 }
 
 void MainComponent::showPreferencesDialog()
@@ -1089,6 +1125,52 @@ void MainComponent::openUserManual()
                                this });
 }
 
+void MainComponent::copyResultToClipboard()
+{
+    services.copyTextToClipboard (appState.getResultsText());
+}
+
+void MainComponent::chooseCsvExportFile()
+{
+    UiServices::FileChooserRequest request;
+    request.title = "Export CSV";
+    request.initialFile = defaultCsvExportFile (services.getDocumentsFolder());
+    request.patterns = "*.csv";
+    request.mode = UiServices::FileChooserRequest::Mode::save;
+    request.warnAboutOverwriting = true;
+
+    juce::Component::SafePointer<MainComponent> safeThis (this);
+    csvChooser = services.launchFileChooser (request, [safeThis] (const juce::File& chosen) {
+        if (safeThis != nullptr)
+            safeThis->writeCsvExport (chosen);
+    });
+}
+
+void MainComponent::writeCsvExport (const juce::File& chosen)
+{
+    csvChooser.reset();
+
+    if (chosen == juce::File())
+        return;
+
+    // The dialog asked about the name it gave; the extension may change it.
+    const auto target = withCsvExtension (chosen);
+
+    juce::Component::SafePointer<MainComponent> safeThis (this);
+    writeAfterAskingToReplace (services, "Export CSV", chosen, target, [safeThis, target] {
+        if (safeThis == nullptr)
+            return;
+
+        // Spreadsheets want CR LF, also for the line breaks inside quoted cells.
+        const auto bytes = withWindowsLineEnds (buildCalculatorCsv (safeThis->appState).toStdString());
+
+        if (! writeFileSafely (target, bytes).isOk())
+            safeThis->services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon,
+                                                 "Export CSV",
+                                                 "The CSV file could not be saved to the selected location." });
+    });
+}
+
 void MainComponent::showSaveToast()
 {
     saveToast.setBounds (layout.saveToast);
@@ -1104,13 +1186,19 @@ void MainComponent::resized()
         backgroundCache.invalidate();
 
     backgroundMode = appMode;
-    layout = computeMainLayout (getWidth(), getHeight());
+    const auto titleWidth = layoutTitleFont();
+    layout = computeMainLayout (getWidth(), getHeight(), { titleWidth, headerLogoImage.getWidth(), headerLogoImage.getHeight() });
 
-    layoutTitle();
+    headerLogo.setBounds (layout.headerLogo);
+    titleLabel.setBounds (layout.titleLabel);
     titleSuperscriptLabel.setBounds ({});
     subtitleLabel.setBounds ({});
     targetDurationCaption.setBounds (layout.targetDurationCaption);
     targetDurationLabel.setBounds (layout.targetDurationLabel);
+    midiInCaption.setBounds (layout.midiInCaption);
+    midiLearnButton.setBounds (layout.midiLearnButton);
+    midiInputCombo.setBounds (layout.midiInputCombo);
+    midiTapStatusLabel.setBounds (layout.midiTapStatusLabel);
 
     calculatorModeButton.setBounds (layout.calculatorModeButton);
     projectModeButton.setBounds (layout.projectModeButton);
@@ -1204,7 +1292,7 @@ void MainComponent::pushGuideTargets()
     guideOverlay.setProjectTargets (projectScreen.getGuideTargetBounds(), projectScreen.getPosition(), guideOverlayTop);
 }
 
-void MainComponent::layoutTitle()
+int MainComponent::layoutTitleFont()
 {
     auto font = makeBoldFont (sansTypeface, 22.5f);
     font.setExtraKerningFactor (0.022f);
@@ -1212,9 +1300,7 @@ void MainComponent::layoutTitle()
     if (titleLabel.getFont() != font)
         titleLabel.setFont (font);
 
-    const auto textWidth = (int) std::ceil (theme::measureTextWidth (font, titleLabel.getText()));
-    const auto logo = headerLogoBounds (layout);
-    titleLabel.setBounds (layout.centreX + 28 - (textWidth + 12) / 2, logo.getBottom() + 4, textWidth, 28);
+    return (int) std::ceil (theme::measureTextWidth (font, titleLabel.getText()));
 }
 
 void MainComponent::paint (juce::Graphics& g)
@@ -1222,6 +1308,37 @@ void MainComponent::paint (juce::Graphics& g)
     // Full-size gradients cost milliseconds a paint; they only change with the
     // size and the screen, so the guide's repaints over them just copy them.
     backgroundCache.draw (g, getWidth(), getHeight(), [this] (juce::Graphics& layer) { paintBackground (layer); });
+}
+
+void MainComponent::paintOverChildren (juce::Graphics& g)
+{
+    // The tap indicator sits on the Tap Tempo button's corner, so it is
+    // painted over the button, though never over the guide overlay.
+    if (appMode != AppMode::calculator || ! tapTempoModeButton.isVisible())
+        return;
+
+    if (guideOverlay.isVisible())
+        g.excludeClipRegion (guideOverlay.getBounds());
+
+    const auto dot = tapIndicatorEllipse (tapTempoModeButton.getBounds());
+    const bool pulsing = tapPulseUntilMs > now();
+
+    g.setColour (pulsing ? tapPulseColour.withAlpha (0.95f) : theme::textMuted.withAlpha (0.28f));
+    g.fillEllipse (dot);
+    g.setColour (theme::surfaceHover.withAlpha (pulsing ? 0.7f : 0.32f));
+    g.drawEllipse (dot, 0.8f);
+}
+
+juce::Rectangle<int> MainComponent::tapIndicatorArea() const
+{
+    return tapIndicatorEllipse (tapTempoModeButton.getBounds()).getSmallestIntegerContainer().expanded (1);
+}
+
+void MainComponent::startTapPulse (double durationMs, juce::Colour colour)
+{
+    tapPulseUntilMs = now() + durationMs;
+    tapPulseColour = colour;
+    repaint (tapIndicatorArea());
 }
 
 void MainComponent::paintBackground (juce::Graphics& g) const
@@ -1251,7 +1368,11 @@ void MainComponent::paintBackground (juce::Graphics& g) const
                      7.0f,
                      0.85f);
 
+    drawHeaderLogo (g);
     drawHeaderTitle (g);
+
+    if (appMode == AppMode::calculator)
+        drawPanelCards (g);
 
     const juce::Rectangle<float> accentBar (36.0f, (float) (hh - 14),
                                             (float) juce::jmin (juce::jmax (0, getWidth() - 72), 220),
@@ -1260,6 +1381,43 @@ void MainComponent::paintBackground (juce::Graphics& g) const
                                              theme::accentDark.withAlpha ((juce::uint8) 0x14), 0.0f, accentBar.getBottom(),
                                              false));
     g.fillRoundedRectangle (accentBar, 1.5f);
+}
+
+void MainComponent::drawPanelCards (juce::Graphics& g) const
+{
+    const auto& l = layout;
+    const auto card = [&g] (juce::Rectangle<int> r, juce::Colour top, juce::Colour bottom, juce::Colour border, float radius) {
+        drawPanelCard (g, r, top, bottom, border, radius);
+    };
+    const auto section = [&l] (int top, int height) {
+        return juce::Rectangle<int> (l.panelX, top + 19, l.panelWidth, std::max (0, height - 10));
+    };
+
+    card (l.segmentList, theme::panelBackground.withAlpha ((juce::uint8) 0xd6), theme::surface.withAlpha ((juce::uint8) 0xeb),
+          theme::outline.withAlpha ((juce::uint8) 0xb8), 7.0f);
+    card (section (l.timeInputsTop, l.timeInputsHeight), theme::panelBackground.withAlpha ((juce::uint8) 0x7a),
+          theme::surface.withAlpha ((juce::uint8) 0x99), theme::surfaceHover.withAlpha ((juce::uint8) 0x6b), 5.0f);
+    card (section (l.calculationModeTop, l.calculationModeHeight), theme::panelBackground.withAlpha ((juce::uint8) 0x66),
+          theme::surface.withAlpha ((juce::uint8) 0x94), theme::surfaceHover.withAlpha ((juce::uint8) 0x61), 5.0f);
+    card (section (l.musicalParametersTop, l.musicalParametersHeight), theme::surfaceRaised.withAlpha ((juce::uint8) 0xa8),
+          theme::surface.withAlpha ((juce::uint8) 0xc7), theme::outline.withAlpha ((juce::uint8) 0x7a), 6.0f);
+
+    // A hairline above the bottom bar.
+    const auto lineY = (float) (l.bottomBarTop + 16);
+    g.setColour (theme::surfaceHover.withAlpha ((juce::uint8) 0x8c));
+    g.drawLine ((float) (l.panelX + 4), lineY, (float) (l.panelX + l.panelWidth - 4), lineY, 1.0f);
+}
+
+void MainComponent::drawHeaderLogo (juce::Graphics& g) const
+{
+    const auto area = headerLogo.getBounds();
+    if (area.isEmpty())
+        return;
+
+    if (headerLogoDrawable != nullptr)
+        headerLogoDrawable->drawWithin (g, area.toFloat(), logoPlacement, 1.0f);
+    else if (headerLogoImage.isValid())
+        g.drawImage (headerLogoImage, area.toFloat(), logoPlacement);
 }
 
 void MainComponent::drawHeaderTitle (juce::Graphics& g) const
@@ -1275,7 +1433,7 @@ void MainComponent::drawHeaderTitle (juce::Graphics& g) const
 
     const auto textWidth = (int) std::ceil (theme::measureTextWidth (font, "VELLUMAR"));
     const auto superscriptWidth = (int) std::ceil (theme::measureTextWidth (superscriptFont, "2"));
-    const auto logo = headerLogoBounds (layout);
+    const auto logo = headerLogo.getBounds();
     const auto x = logo.getX() + logo.getWidth() / 2 - (textWidth + superscriptWidth + 2) / 2;
 
     g.setColour (juce::Colour (0xfff0f5f1));

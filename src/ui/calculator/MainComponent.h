@@ -45,6 +45,7 @@ public:
     ~MainComponent() override;
 
     void paint (juce::Graphics& g) override;
+    void paintOverChildren (juce::Graphics& g) override;
     void resized() override;
     bool keyPressed (const juce::KeyPress& key) override;
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
@@ -119,6 +120,17 @@ public:
     // Calculator brought to the front.
     void openCueInCalculator (const Cue& cue);
 
+    // Lights the tap indicator in the colour for that long (a tap, a split).
+    void startTapPulse (double durationMs, juce::Colour colour);
+
+    // "Copy Result": every segment's results as text on the clipboard.
+    void copyResultToClipboard();
+
+    // "Export CSV": the save chooser, then the file written through the safe
+    // writer; only a failure is reported.
+    void chooseCsvExportFile();
+    void writeCsvExport (const juce::File& chosen);
+
     UiServices& getServices() noexcept { return services; }
     AppState& getAppState() noexcept { return appState; }
     ProjectModel& getProjectModel() noexcept { return projectModel; }
@@ -131,7 +143,11 @@ public:
     juce::TextButton& getGuideButton() noexcept { return guideButton; }
     juce::TextButton& getGuideModeTabButton() noexcept { return guideModeTabButton; }
     juce::TextButton& getGuideWorkflowsTabButton() noexcept { return guideWorkflowsTabButton; }
+    juce::Label& getTargetDurationCaption() noexcept { return targetDurationCaption; }
     juce::Label& getTargetDurationLabel() noexcept { return targetDurationLabel; }
+    const juce::ImageComponent& getHeaderLogo() const noexcept { return headerLogo; }
+    const juce::Drawable* getHeaderLogoDrawable() const noexcept { return headerLogoDrawable.get(); }
+    juce::Label& getTitleLabel() noexcept { return titleLabel; }
     juce::Label& getStepLabel (int index) noexcept { return stepLabels[(size_t) index]; }
     juce::TextButton& getTimecodeModeButton() noexcept { return timecodeModeButton; }
     juce::TextButton& getDurationModeButton() noexcept { return durationModeButton; }
@@ -156,9 +172,14 @@ public:
     juce::Viewport& getResultViewport() noexcept { return resultViewport; }
     ResultBoxComponent& getResultBox() noexcept { return resultBox; }
     juce::TextButton& getClearAllButton() noexcept { return clearAllButton; }
+    juce::TextButton& getCopyResultButton() noexcept { return copyResultButton; }
+    juce::TextButton& getExportCsvButton() noexcept { return exportCsvButton; }
     juce::TextButton& getMusicalModeButton() noexcept { return musicalModeButton; }
     const TapTempoTracker& getTapTracker() const noexcept { return tapTracker; }
     juce::Label& getMidiInCaption() noexcept { return midiInCaption; }
+    juce::ComboBox& getMidiInputCombo() noexcept { return midiInputCombo; }
+    juce::TextButton& getMidiLearnButton() noexcept { return midiLearnButton; }
+    bool isCsvChooserOpen() const noexcept { return csvChooser != nullptr; }
 
     // The address that openUserManual hands to the browser.
     static juce::URL getUserManualUrl();
@@ -167,6 +188,7 @@ private:
     MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse);
 
     void styleHeaderButton (juce::TextButton& button, juce::Colour fill, juce::Colour border);
+    void buildHeaderLogo();
     void buildHeaderTexts();
     void buildInputPanel();
     void wireInputPanel();
@@ -191,9 +213,13 @@ private:
     void advanceGuideSlide (double t);
     void startAnimationIfNeeded();
     void paintBackground (juce::Graphics& g) const;
+    void drawPanelCards (juce::Graphics& g) const;
     void pushGuideTargets();
-    void layoutTitle();
+    int layoutTitleFont();
+    void drawHeaderLogo (juce::Graphics& g) const;
     void drawHeaderTitle (juce::Graphics& g) const;
+    juce::Rectangle<int> tapIndicatorArea() const;
+    void undoOrRedo (bool redo);
     double now() const { return services.getMillisecondCounter(); }
 
     // Send To Project's steps: the reel check (false after its warning), the
@@ -215,6 +241,9 @@ private:
     juce::TooltipWindow tooltipWindow { this, 700 };
     juce::Typeface::Ptr sansTypeface;
     juce::Typeface::Ptr monoTypeface;
+    juce::Image headerLogoImage;
+    std::unique_ptr<juce::Drawable> headerLogoDrawable;
+    juce::ImageComponent headerLogo;
     juce::Label titleLabel;
     juce::Label titleSuperscriptLabel;
     juce::Label subtitleLabel;
@@ -275,6 +304,7 @@ private:
     juce::TextButton musicalModeButton { "Switch to Musical Mode" };
     GuideOverlayComponent guideOverlay { [this] { return now(); } };
     SaveToastComponent saveToast;
+    std::unique_ptr<juce::FileChooser> csvChooser;
     TapTempoTracker tapTracker;
     juce::KeyPress markerKey { 'm', juce::ModifierKeys(), 0 };
     double tapPulseUntilMs = 0.0;

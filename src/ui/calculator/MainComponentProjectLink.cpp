@@ -4,6 +4,7 @@
 
 #include "ui/calculator/MainComponent.h"
 
+#include "common/Utf8Text.h"
 #include "project/CalculatorCueConversion.h"
 #include "project/UniqueCueId.h"
 #include "ui/calculator/OpenInCalculator.h"
@@ -26,7 +27,7 @@ void MainComponent::sendSegmentsToProject (const std::vector<SegmentData>& group
     if (! conversion.result.isOk())
     {
         showProjectLinkBox (juce::MessageBoxIconType::WarningIcon, sendTitle,
-                            juce::String::fromUTF8 (conversion.result.message.c_str()));
+                            toJuceString (conversion.result.message));
         return;
     }
 
@@ -140,7 +141,7 @@ void MainComponent::updateProjectCue (Cue cue, bool keepOnlyOriginalBlock)
             // The cue's update stands; only the trim is reported.
             if (! trimmed.isOk())
             {
-                const auto message = juce::String::fromUTF8 (trimmed.message.c_str());
+                const auto message = toJuceString (trimmed.message);
                 showProjectLinkBox (juce::MessageBoxIconType::WarningIcon, sendTitle,
                                     message.isNotEmpty() ? message : juce::String ("Cue schedule could not be updated."));
                 return;

@@ -3,6 +3,7 @@
 #include "ui/LayoutBudget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vellumar
 {
@@ -24,6 +25,32 @@ struct SectionRows
         below = rows.left;
     }
 };
+
+void placeHeader (MainLayout& l, const HeaderMeasures& header)
+{
+    const auto W = l.width;
+    const auto cx = l.centreX;
+    const auto tw = header.titleWidth;
+
+    l.headerLogo = { cx - 67, 26, 190, headerLogoHeight (header.logoImageWidth, header.logoImageHeight) };
+    l.titleLabel = { cx + 28 - (tw + 12) / 2, l.headerLogo.getBottom() + 4, tw, 28 };
+
+    // The MIDI block: 150 to 210 px wide, centred in the room right of the
+    // title, but clear of the target duration while there is room.
+    const auto half = (tw + 12) / 2;
+    const auto room = (W - 238) - cx - half - 72;
+    const auto mw = room < 150 ? 150 : std::min (room, 210);
+    const auto centre = ((W < 57 ? -154 : W - 210) + cx + half - mw) / 2;
+    const auto left = cx + half + 50;
+    const auto mx = centre >= left ? std::min (centre, std::max (left, (W - 238) - mw - 18)) : left;
+    const auto m = l.headerInner / 2;
+    const auto lw = std::min (mw, std::min (58, std::max (46, mw / 3)));
+
+    l.midiInCaption = { mx, m - 9, mw, 12 };
+    l.midiLearnButton = { mx + mw - lw, m + 3, lw, 22 };
+    l.midiInputCombo = { mx, m + 3, (mw - lw) - std::min (mw - lw, 5), 22 };
+    l.midiTapStatusLabel = { mx, m + 28, mw, 21 };
+}
 
 void placeInputModeRow (MainLayout& l)
 {
@@ -213,7 +240,15 @@ void placeCalculatorTargets (MainLayout& l)
 }
 } // namespace
 
-MainLayout computeMainLayout (int width, int height)
+int headerLogoHeight (int imageWidth, int imageHeight)
+{
+    if (imageWidth <= 0 || imageHeight <= 0)
+        return 12;
+
+    return std::max (1, (int) std::lround (190.0 * imageHeight / imageWidth));
+}
+
+MainLayout computeMainLayout (int width, int height, HeaderMeasures header)
 {
     const LayoutMetrics metrics;
     MainLayout l;
@@ -244,6 +279,8 @@ MainLayout computeMainLayout (int width, int height)
     l.bottomBarHeight = rows.take (metrics.bottomBarHeight);
     l.resultsHeight = rows.left;
     l.bottomBarTop = l.resultsTop + l.resultsHeight;
+
+    placeHeader (l, header);
 
     const auto buttonY = l.headerInner / 2 + metrics.headerButtonOffset;
     l.calculatorModeButton = { 64, buttonY, 96, 30 };

@@ -22,6 +22,19 @@ struct LayoutMetrics
     int fieldHeight = 38;
 };
 
+// What the header's layout needs measured first: the title's width in its
+// font, and the size of the logo image (0 x 0 when it could not be decoded).
+struct HeaderMeasures
+{
+    int titleWidth = 0;
+    int logoImageWidth = 0;
+    int logoImageHeight = 0;
+};
+
+// The logo is 190 px wide; its height follows the image's proportions, 12 px
+// without an image.
+int headerLogoHeight (int imageWidth, int imageHeight);
+
 // The main component's geometry for a given size, in its own pixels. Rows
 // shrink from the bottom when the height runs out; the results section takes
 // every extra pixel.
@@ -45,6 +58,10 @@ struct MainLayout
     int resultsTop = 0, resultsHeight = 0;
     int bottomBarTop = 0, bottomBarHeight = 0;
 
+    // The header: the logo centred on the window, the title under it, and
+    // the MIDI tap block between the title and the target duration.
+    juce::Rectangle<int> headerLogo, titleLabel;
+    juce::Rectangle<int> midiInCaption, midiLearnButton, midiInputCombo, midiTapStatusLabel;
     juce::Rectangle<int> calculatorModeButton, projectModeButton, guideButton;
     juce::Rectangle<int> targetDurationCaption, targetDurationLabel;
     juce::Rectangle<int> guideCaption, guideModeTabButton, guideWorkflowsTabButton;
@@ -82,7 +99,7 @@ struct MainLayout
     std::array<juce::Rectangle<int>, 16> calculatorGuideTargets;
 };
 
-MainLayout computeMainLayout (int width, int height);
+MainLayout computeMainLayout (int width, int height, HeaderMeasures header = {});
 
 // A rectangle of a child moved into the overlay's coordinates: shifted by the
 // child's origin and up by the overlay's top.

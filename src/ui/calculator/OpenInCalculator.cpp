@@ -1,6 +1,7 @@
 #include "ui/calculator/OpenInCalculator.h"
 
 #include "calculator/CalculatorSession.h"
+#include "common/Utf8Text.h"
 
 #include <cmath>
 
@@ -18,20 +19,20 @@ SegmentData segmentFromProjectCue (const Cue& cue)
 {
     SegmentData segment (1);
 
-    auto name = juce::String::fromUTF8 (cue.cueName.c_str()).trim();
+    auto name = toJuceString (cue.cueName).trim();
     if (name.isEmpty())
-        name = "R" + juce::String (reelOf (cue)) + " C" + juce::String::fromUTF8 (cue.cueNumber.c_str()).trim();
+        name = "R" + juce::String (reelOf (cue)) + " C" + toJuceString (cue.cueNumber).trim();
 
     const bool hasDuration = std::isfinite (cue.durationSeconds) && cue.durationSeconds > 0.0;
 
     segment.name = name;
     segment.cueName = name;
-    segment.cueNumber = juce::String::fromUTF8 (cue.cueNumber.c_str());
-    segment.sourceProjectCueId = juce::String::fromUTF8 (cue.id.text().c_str());
+    segment.cueNumber = toJuceString (cue.cueNumber);
+    segment.sourceProjectCueId = toJuceString (cue.id.text());
     segment.reelNumber = reelOf (cue);
     segment.hasReelNumber = true;
-    segment.startTimecode = juce::String::fromUTF8 (cue.timecodeIn.c_str());
-    segment.endTimecode = juce::String::fromUTF8 (cue.timecodeOut.c_str());
+    segment.startTimecode = toJuceString (cue.timecodeIn);
+    segment.endTimecode = toJuceString (cue.timecodeOut);
     segment.durationSeconds = hasDuration ? cue.durationSeconds : 0.0;
     segment.isDurationMode = hasDuration;
     segment.isTapTempoMode = false;
@@ -46,9 +47,9 @@ void tieSegmentsToCue (std::vector<SegmentData>& segments, const Cue& cue)
 {
     for (auto& segment : segments)
     {
-        segment.sourceProjectCueId = juce::String::fromUTF8 (cue.id.text().c_str());
-        segment.cueName = juce::String::fromUTF8 (cue.cueName.c_str());
-        segment.cueNumber = juce::String::fromUTF8 (cue.cueNumber.c_str());
+        segment.sourceProjectCueId = toJuceString (cue.id.text());
+        segment.cueName = toJuceString (cue.cueName);
+        segment.cueNumber = toJuceString (cue.cueNumber);
         segment.reelNumber = reelOf (cue);
         segment.hasReelNumber = true;
     }
@@ -58,7 +59,7 @@ std::optional<std::vector<SegmentData>> segmentsFromProjectCue (const Cue& cue)
 {
     std::vector<SegmentData> segments;
 
-    if (cue.hasCalculatorSession() && ! readCalculatorSession (juce::String::fromUTF8 (cue.calculatorSession->c_str()), segments))
+    if (cue.hasCalculatorSession() && ! readCalculatorSession (toJuceString (*cue.calculatorSession), segments))
         return std::nullopt;
 
     if (segments.empty())

@@ -162,15 +162,7 @@ void SegmentListComponent::selectedRowsChanged (int lastRowSelected)
 //==============================================================================
 bool SegmentListComponent::startCueDrag()
 {
-    const auto path = createCueDragFile();
-
-    if (path.isEmpty())
-    {
-        dragToDawButton.setTooltip (dragToDawFailureTooltip());
-        return false;
-    }
-
-    return dragTempoMapFile (services, path);
+    return dragTempoMapFileFrom (dragToDawButton, services, createCueDragFile());
 }
 
 juce::String SegmentListComponent::createCueDragFile()

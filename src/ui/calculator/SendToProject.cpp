@@ -1,5 +1,6 @@
 #include "ui/calculator/SendToProject.h"
 
+#include "common/Utf8Text.h"
 #include "ui/project/CueBlockList.h"
 
 namespace vellumar
@@ -23,7 +24,7 @@ const Cue* findCueById (const ProjectData& project, const juce::String& id)
 
 juce::String cueNumberKey (const Cue& cue)
 {
-    return juce::String::fromUTF8 (cue.cueNumber.c_str()).trim();
+    return toJuceString (cue.cueNumber).trim();
 }
 
 bool isSameCueNumberAndReel (const Cue& a, const Cue& b)
@@ -39,7 +40,7 @@ bool isSameCueNumberAndReel (const Cue& a, const Cue& b)
 juce::String describeExistingProjectCue (const Cue& cue)
 {
     return "A project cue already exists with Reel " + juce::String (cue.reelNumber) + " / Cue " + cueNumberKey (cue)
-         + ": " + juce::String::fromUTF8 (cue.cueName.c_str()) + ".";
+         + ": " + toJuceString (cue.cueName) + ".";
 }
 
 int projectReelCount (const ProjectInfo& info)
@@ -96,10 +97,10 @@ Cue withProjectCueIdentity (Cue calculatorCue, const Cue& projectCue)
 
 juce::String cueOperationFailureText (const OperationResult& result, const juce::String& fallback)
 {
-    auto text = juce::String::fromUTF8 (result.message.c_str());
+    auto text = toJuceString (result.message);
 
     if (text.isEmpty() && ! result.details.empty())
-        text = juce::String::fromUTF8 (result.details.front().c_str());
+        text = toJuceString (result.details.front());
 
     if (text.isEmpty() || text.containsIgnoreCase ("cue id"))
         return fallback;

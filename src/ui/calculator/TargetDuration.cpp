@@ -1,9 +1,9 @@
 #include "ui/calculator/TargetDuration.h"
 
 #include "calculator/FrameRate.h"
+#include "calculator/NumberText.h"
 #include "calculator/Timecode.h"
 #include "theme/Palette.h"
-#include "ui/calculator/CalculatorFieldText.h"
 
 namespace vellumar
 {
@@ -18,7 +18,7 @@ bool isTimecodeRangeReversed (const SegmentData& segment)
 
 juce::String targetDurationText (const SegmentData& segment)
 {
-    return formatThreeDecimals (segment.effectiveDurationSeconds) + " s";
+    return formatSeconds (segment.effectiveDurationSeconds);
 }
 
 juce::Colour targetDurationColour (const SegmentData& segment)

@@ -1,7 +1,7 @@
 #include "ui/calculator/TransitionBars.h"
 
 #include "calculator/MonotoneSearch.h"
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

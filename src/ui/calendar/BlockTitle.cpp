@@ -1,7 +1,7 @@
 #include "ui/calendar/BlockTitle.h"
 
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 
 namespace vellumar
 {

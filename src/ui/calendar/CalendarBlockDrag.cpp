@@ -5,6 +5,7 @@
 // the blocks of its cue that it ran into.
 #include "ui/calendar/CalendarScheduleComponent.h"
 
+#include "common/Utf8Text.h"
 #include "project/WorkingDayRuns.h"
 #include "ui/calendar/BlockConflicts.h"
 #include "ui/calendar/BlockPlacement.h"
@@ -16,11 +17,6 @@ namespace vellumar
 namespace
 {
 using namespace calendarGeometry;
-
-juce::String toText (const std::string& text)
-{
-    return juce::String::fromUTF8 (text.c_str(), (int) text.size());
-}
 } // namespace
 
 void CalendarScheduleComponent::TimelineCanvas::mouseMove (const juce::MouseEvent& event)
@@ -314,10 +310,7 @@ void CalendarScheduleComponent::commitBlockDrag()
             showBlockAlert ("Schedule Block", result.message, "Schedule block could not be updated.");
         }
 
-        refreshCalendar();
-
-        if (onScheduleChanged)
-            onScheduleChanged();
+        refreshAfterScheduleChange();
 
         return;
     }
@@ -371,10 +364,7 @@ void CalendarScheduleComponent::applyMoveReplacingOverlaps (const BlockConflictP
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 void CalendarScheduleComponent::mergeTouchingBlocks (const BlockConflictPrompt& prompt, int result)
@@ -440,6 +430,14 @@ int CalendarScheduleComponent::findVisibleBlockIndex (const CueId& cueId, const 
 
 void CalendarScheduleComponent::showBlockAlert (const juce::String& title, const std::string& message, const juce::String& fallback)
 {
-    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, message.empty() ? fallback : toText (message) });
+    services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, title, message.empty() ? fallback : toJuceString (message) });
+}
+
+void CalendarScheduleComponent::refreshAfterScheduleChange()
+{
+    refreshCalendar();
+
+    if (onScheduleChanged)
+        onScheduleChanged();
 }
 } // namespace vellumar

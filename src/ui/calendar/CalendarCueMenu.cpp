@@ -6,8 +6,8 @@
 #include "ui/calendar/CalendarScheduleComponent.h"
 
 #include "export/MidiTempoMap.h"
+#include "project/DisplayDate.h"
 #include "project/ScheduleValidation.h"
-#include "project/Today.h"
 #include "project/UniqueCueId.h"
 #include "ui/calendar/CalendarText.h"
 #include "ui/calendar/CueClipboardText.h"
@@ -142,10 +142,7 @@ void CalendarScheduleComponent::duplicateCue (const CueId& cueId)
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 void CalendarScheduleComponent::deleteCue (const CueId& cueId)
@@ -163,10 +160,7 @@ void CalendarScheduleComponent::deleteCue (const CueId& cueId)
     if (onSelectionChanged)
         onSelectionChanged (CueId(), 0);
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 //==============================================================================
@@ -180,8 +174,8 @@ void CalendarScheduleComponent::showAddBlockDialog (const CueId& cueId, int bloc
     if (const auto visible = getVisibleBlocks (cueId); ! visible.empty())
     {
         const auto& shown = *visible[(size_t) std::clamp (blockIndex, 0, (int) visible.size() - 1)];
-        startText = formatDayMonthYear (shown.startDate);
-        endText = formatDayMonthYear (shown.endDate);
+        startText = formatDisplayDate (shown.startDate);
+        endText = formatDisplayDate (shown.endDate);
     }
 
     form.fields = { UiServices::FormField::textEditor ("start", "New Schedule Start", startText),
@@ -210,10 +204,7 @@ void CalendarScheduleComponent::addScheduleBlockFromDialog (const UiServices::Fo
         return;
     }
 
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 
 OperationResult CalendarScheduleComponent::addScheduleBlock (const CueId& cueId, CalendarDate start, CalendarDate end)
@@ -257,9 +248,6 @@ void CalendarScheduleComponent::deleteBlock (const CueId& cueId, int blockIndex)
     }
 
     selectedBlockIndex = 0;
-    refreshCalendar();
-
-    if (onScheduleChanged)
-        onScheduleChanged();
+    refreshAfterScheduleChange();
 }
 } // namespace vellumar

@@ -3,8 +3,8 @@
 // the view.
 #include "ui/calendar/CalendarScheduleComponent.h"
 
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 #include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
@@ -47,6 +47,17 @@ Span daysMeeting (int left, int right, float px, int count, float reach = 0.0f)
 {
     return { std::max (0, (int) std::floor (((float) left - reach) / px) - 1),
              std::min (count - 1, (int) std::ceil ((float) right / px) + 1) };
+}
+
+// A cue row's band across the canvas (`width` px, `w` as a float): its fill
+// and the line at its foot.
+void paintRowBand (juce::Graphics& g, int row, int width, float w, juce::Colour fill, juce::Colour line)
+{
+    const int t = rowHeight * row;
+    g.setColour (fill);
+    g.fillRect (0, t + headerHeight, width, rowHeight);
+    g.setColour (line);
+    g.drawHorizontalLine (t + 79, 0.0f, w);
 }
 
 // "03-2025": the label of a month in the day header.
@@ -108,10 +119,9 @@ void CalendarScheduleComponent::paintCueLabels (juce::Graphics& g, int width, in
         const int t = rowHeight * row;
         const bool selected = cue->id.text() == selectedCueId;
 
-        g.setColour (selected ? withAlphaFraction (theme::blueDeep, 0.42) : withAlphaFraction (theme::fieldBackground, 0.2));
-        g.fillRect (0, t + headerHeight, width, rowHeight);
-        g.setColour (selected ? withAlphaFraction (theme::blue, 0.66) : withAlphaFraction (theme::navyLight, 0.28));
-        g.drawHorizontalLine (t + 79, 0.0f, w);
+        paintRowBand (g, row, width, w,
+                      selected ? withAlphaFraction (theme::blueDeep, 0.42) : withAlphaFraction (theme::fieldBackground, 0.2),
+                      selected ? withAlphaFraction (theme::blue, 0.66) : withAlphaFraction (theme::navyLight, 0.28));
 
         g.setColour (cueStatusColour (*cue));
         g.fillEllipse (9.0f, (float) (t + 57), 8.0f, 8.0f);
@@ -135,7 +145,7 @@ void CalendarScheduleComponent::paintCueLabels (juce::Graphics& g, int width, in
 
         g.setColour (statusColour);
         g.setFont (juce::Font (9.4f));
-        g.drawText (cue->isCompleted() ? "Completed" : "In Progress", nameX, t + 63, nameWidth, 13,
+        g.drawText (cueStatusText (cue->status), nameX, t + 63, nameWidth, 13,
                     juce::Justification::centredLeft, true);
     }
 }
@@ -232,13 +242,10 @@ void CalendarScheduleComponent::paintTimeline (juce::Graphics& g, int width, int
         if (cue == nullptr)
             continue;
 
-        const int t = rowHeight * row;
         const bool selected = cue->id.text() == selectedCueId;
-
-        g.setColour (selected ? withAlphaFraction (theme::blueDeep, 0.22) : withAlphaFraction (theme::surface, 0.11));
-        g.fillRect (0, t + headerHeight, width, rowHeight);
-        g.setColour (selected ? withAlphaFraction (theme::blue, 0.64) : withAlphaFraction (theme::navyLight, 0.26));
-        g.drawHorizontalLine (t + 79, 0.0f, w);
+        paintRowBand (g, row, width, w,
+                      selected ? withAlphaFraction (theme::blueDeep, 0.22) : withAlphaFraction (theme::surface, 0.11),
+                      selected ? withAlphaFraction (theme::blue, 0.64) : withAlphaFraction (theme::navyLight, 0.26));
 
         const auto blocks = getVisibleBlocks (cue->id);
         const auto cueColour = cueStatusColour (*cue);

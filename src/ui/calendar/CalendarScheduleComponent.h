@@ -267,6 +267,9 @@ private:
     void mergeTouchingBlocks (const BlockConflictPrompt& prompt, int result);
     void showBlockAlert (const juce::String& title, const std::string& message, const juce::String& fallback);
 
+    // After a change of the schedule: the calendar rebuilt, then onScheduleChanged.
+    void refreshAfterScheduleChange();
+
     // The answers of the cue menu, the block form and the tempo-map dialog.
     void handleCueMenuResult (int result, const CueId& cueId, int blockIndex);
     void addScheduleBlockFromDialog (const UiServices::FormAnswer& answer, const CueId& cueId);

@@ -3,9 +3,10 @@
 #include "calculator/CalculatorFormulas.h"
 #include "calculator/CalculatorSession.h"
 #include "calculator/MusicalLength.h"
+#include "calculator/NumberText.h"
 #include "calculator/SegmentTempoPlan.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
-#include "project/ProjectJson.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ void appendTimecodeLines (juce::String& text, const std::string& timecodeIn, con
 {
     text << "Timecode In: " << toJuceString (timecodeIn) << "\n"
          << "Timecode Out: " << toJuceString (timecodeOut) << "\n"
-         << "Duration: " << fixedText (durationSeconds, 3) << " s";
+         << "Duration: " << formatSeconds (durationSeconds);
 }
 
 void appendPartsHeading (juce::String& text, std::int64_t sectionNumber, bool optimised)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DragToDawPreferences.h"
+#include "common/DragToDawPreferences.h"
 #include "project/Cue.h"
 #include "ui/UiServices.h"
 

@@ -1,6 +1,6 @@
 #include "ui/project/CompletionBar.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 #include "theme/Palette.h"
 
 #include <algorithm>

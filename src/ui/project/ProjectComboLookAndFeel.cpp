@@ -1,8 +1,8 @@
 #include "ui/project/ProjectComboLookAndFeel.h"
 
-#include "theme/CardPainter.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "ui/project/ProjectControlLookAndFeel.h"
 
 #include <algorithm>
 
@@ -24,15 +24,8 @@ void ProjectComboLookAndFeel::drawComboBox (juce::Graphics& g,
                                             int,
                                             juce::ComboBox& box)
 {
-    const auto bg = box.findColour (juce::ComboBox::backgroundColourId);
-
-    theme::drawCard (g,
-                     theme::insetBounds (width, height),
-                     bg.brighter (0.018f),
-                     bg.darker (0.09f),
-                     box.findColour (juce::ComboBox::outlineColourId).withAlpha ((juce::uint8) 0xad),
-                     2.0f,
-                     0.7f);
+    drawProjectFieldCard (g, width, height, box.findColour (juce::ComboBox::backgroundColourId),
+                          box.findColour (juce::ComboBox::outlineColourId));
 
     if (g.getClipBounds().isEmpty())
         return;

@@ -15,12 +15,7 @@ void ProjectControlLookAndFeel::drawButtonBackground (juce::Graphics& g,
                                                       bool isHighlighted,
                                                       bool isDown)
 {
-    auto base = backgroundColour;
-
-    if (isDown)
-        base = base.brighter (0.1f);
-    else if (isHighlighted)
-        base = base.brighter (0.045f);
+    const auto base = theme::buttonStateColour (backgroundColour, isHighlighted, isDown, 0.045f, 0.1f);
 
     theme::drawCard (g,
                      theme::insetBounds (button.getWidth(), button.getHeight()),
@@ -38,15 +33,8 @@ juce::Font ProjectControlLookAndFeel::getTextButtonFont (juce::TextButton&, int 
 
 void ProjectControlLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
-    const auto bg = editor.findColour (juce::TextEditor::backgroundColourId);
-
-    theme::drawCard (g,
-                     theme::insetBounds (width, height),
-                     bg.brighter (0.018f),
-                     bg.darker (0.09f),
-                     editor.findColour (juce::TextEditor::outlineColourId).withAlpha ((juce::uint8) 0xad),
-                     2.0f,
-                     0.7f);
+    drawProjectFieldCard (g, width, height, editor.findColour (juce::TextEditor::backgroundColourId),
+                          editor.findColour (juce::TextEditor::outlineColourId));
 }
 
 void ProjectControlLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
@@ -59,6 +47,17 @@ void ProjectControlLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int wi
         g.setColour (editor.findColour (juce::TextEditor::outlineColourId).withAlpha ((juce::uint8) 0x6b));
 
     g.drawRoundedRectangle (theme::insetBounds (width, height), 2.0f, focused ? 1.0f : 0.7f);
+}
+
+void drawProjectFieldCard (juce::Graphics& g, int width, int height, juce::Colour background, juce::Colour outline)
+{
+    theme::drawCard (g,
+                     theme::insetBounds (width, height),
+                     background.brighter (0.018f),
+                     background.darker (0.09f),
+                     outline.withAlpha ((juce::uint8) 0xad),
+                     2.0f,
+                     0.7f);
 }
 
 ProjectControlLookAndFeel& getProjectControlLookAndFeel()

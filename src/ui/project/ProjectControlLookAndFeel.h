@@ -30,4 +30,8 @@ private:
 
 // The one shared instance; made on first use, it outlives every screen.
 ProjectControlLookAndFeel& getProjectControlLookAndFeel();
+
+// The face of a Project screen editor or combo box: a navy card with a small
+// corner and a fine border in the component's outline colour.
+void drawProjectFieldCard (juce::Graphics& g, int width, int height, juce::Colour background, juce::Colour outline);
 } // namespace vellumar

@@ -2,7 +2,9 @@
 // New Shell Cue.
 #include "ui/project/ProjectModeComponent.h"
 
+#include "calculator/NumberText.h"
 #include "export/CueTextFormat.h"
+#include "project/DisplayDate.h"
 #include "project/UniqueCueId.h"
 #include "ui/project/ApproximateDuration.h"
 #include "ui/project/CueBlockList.h"
@@ -64,7 +66,7 @@ void ProjectModeComponent::refreshCueDetails (FocusedEditor focusedEditor)
     show (reelEditor, hasCue ? juce::String (cue->reelNumber) : juce::String());
     timecodeInEditor.setText (hasCue ? toText (cue->timecodeIn) : juce::String(), juce::dontSendNotification);
     timecodeOutEditor.setText (hasCue ? toText (cue->timecodeOut) : juce::String(), juce::dontSendNotification);
-    durationEditor.setText (hasCue ? formatSecondsText (cue->durationSeconds) : juce::String(), juce::dontSendNotification);
+    durationEditor.setText (hasCue ? formatSeconds (cue->durationSeconds) : juce::String(), juce::dontSendNotification);
     show (notesEditor, hasCue ? toText (cue->notes) : juce::String());
 
     // By item position, which follows the order of the enumerations.

@@ -2,17 +2,13 @@
 
 #include "theme/InfoMark.h"
 #include "theme/Palette.h"
+#include "ui/DragToDawButton.h"
 
 namespace vellumar
 {
 ProjectInfoBadgeButton::ProjectInfoBadgeButton() : juce::TextButton ("i")
 {
-    // The information sign (U+2139); the mark is drawn, not set in a font.
-    setButtonText (juce::String::charToString ((juce::juce_wchar) 0x2139));
-    setClickingTogglesState (false);
-    setWantsKeyboardFocus (false);
-    setMouseClickGrabsKeyboardFocus (false);
-    setMouseCursor (juce::MouseCursor::PointingHandCursor);
+    makeDragToDawInfoBadge (*this);
 }
 
 ProjectInfoBadgeButton::~ProjectInfoBadgeButton() = default;

@@ -1,7 +1,10 @@
 #include "ui/project/ProjectModeComponent.h"
 
 #include "calculator/FrameRate.h"
+#include "common/DurationText.h"
+#include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
+#include "project/DisplayDate.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
 #include "theme/CardPainter.h"
@@ -42,11 +45,11 @@ juce::String closingQuestion()
 
 juce::String describeOperationError (const OperationResult& result)
 {
-    const auto message = juce::String::fromUTF8 (result.message.c_str());
+    const auto message = toJuceString (result.message);
     auto text = message.isEmpty() ? juce::String ("The project operation could not be completed.") : message;
 
     if (! result.details.empty() && result.details.front() != result.message)
-        text << "\n\n" << juce::String::fromUTF8 (result.details.front().c_str());
+        text << "\n\n" << toJuceString (result.details.front());
 
     return text;
 }
@@ -432,15 +435,7 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 //==============================================================================
 bool ProjectModeComponent::startCueDrag()
 {
-    const auto path = createProjectCueDragFile();
-
-    if (path.isEmpty())
-    {
-        dragToDawButton.setTooltip (dragToDawFailureTooltip());
-        return false;
-    }
-
-    return dragTempoMapFile (services, path);
+    return dragTempoMapFileFrom (dragToDawButton, services, createProjectCueDragFile());
 }
 
 juce::String ProjectModeComponent::createProjectCueDragFile()
@@ -854,7 +849,7 @@ void ProjectModeComponent::chooseCueSheetFile (ExportDetails details)
 
 void ProjectModeComponent::chooseExportFile (const ProjectExport& document, ExportDetails details)
 {
-    const auto name = makeExportFileName (juce::String::fromUTF8 (model.data.info.projectName.c_str()), document.fileNameSuffix);
+    const auto name = makeExportFileName (toJuceString (model.data.info.projectName), document.fileNameSuffix);
 
     UiServices::FileChooserRequest request;
     request.title = document.chooserTitle;
@@ -917,19 +912,19 @@ void ProjectModeComponent::loadProjectInfo (FocusedEditor focusedEditor)
             editor.setText (text, juce::dontSendNotification);
     };
 
-    show (projectNameEditor, juce::String::fromUTF8 (info.projectName.c_str()));
-    show (projectTypeEditor, juce::String::fromUTF8 (info.projectType.c_str()));
-    show (directorEditor, juce::String::fromUTF8 (info.director.c_str()));
-    show (composerEditor, juce::String::fromUTF8 (info.composer.c_str()));
+    show (projectNameEditor, toJuceString (info.projectName));
+    show (projectTypeEditor, toJuceString (info.projectType));
+    show (directorEditor, toJuceString (info.director));
+    show (composerEditor, toJuceString (info.composer));
 
     // A label outside the table shows as text with no item selected.
-    fpsCombo.setText (juce::String::fromUTF8 (info.fps.label.c_str()), juce::dontSendNotification);
+    fpsCombo.setText (toJuceString (info.fps.label), juce::dontSendNotification);
 
     show (reelsEditor, juce::String (info.reels));
     show (startDateEditor, formatDisplayDate (info.startDate));
     show (deadlineEditor, formatDisplayDate (info.deadline));
 
-    auto name = info.projectName.empty() ? juce::String ("Untitled Project") : juce::String::fromUTF8 (info.projectName.c_str());
+    auto name = info.projectName.empty() ? juce::String ("Untitled Project") : toJuceString (info.projectName);
     if (model.isModified())
         name << " *";
 

@@ -2,6 +2,8 @@
 // "Remove Schedule" and the "Working Days v" menu.
 #include "ui/project/ProjectModeComponent.h"
 
+#include "common/Utf8Text.h"
+#include "project/DisplayDate.h"
 #include "project/ScheduleValidation.h"
 #include "ui/project/CueBlockList.h"
 #include "ui/project/ProjectScreenText.h"
@@ -63,7 +65,7 @@ void ProjectModeComponent::assignSchedule()
         return;
     }
 
-    const juce::String message (juce::String::fromUTF8 (result.message.c_str()));
+    const juce::String message (toJuceString (result.message));
 
     if (message.contains ("outside the project date range"))
         services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, "Assign Schedule",

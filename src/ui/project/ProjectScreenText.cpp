@@ -2,7 +2,7 @@
 
 #include "calculator/FrameRate.h"
 #include "calculator/NumberText.h"
-#include "project/Today.h"
+#include "export/CueTextFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,7 +13,7 @@ namespace vellumar
 {
 juce::String statusLabel (int status)
 {
-    return status == 1 ? "Completed" : "In Progress";
+    return cueStatusText (cueStatusFromInt (status));
 }
 
 CueStatus cueStatusFromInt (int status)
@@ -30,11 +30,6 @@ CueDifficulty cueDifficultyFromInt (int difficulty)
         return CueDifficulty::complex;
 
     return CueDifficulty::standard;
-}
-
-juce::String formatSecondsText (double seconds)
-{
-    return juce::String (seconds, 3) + " s";
 }
 
 FpsSetting fpsSettingForLabel (const juce::String& label)
@@ -66,24 +61,5 @@ std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel
         return currentReel;
 
     return std::max (1, readLeadingInteger (trimmed));
-}
-
-CalendarDate parseDisplayDate (const juce::String& text)
-{
-    const auto trimmed = text.trim();
-
-    if (trimmed.length() != 10 || trimmed[2] != '-' || trimmed[5] != '-')
-        return {};
-
-    const CalendarDate date { readLeadingInteger (trimmed.substring (6, 10)),
-                              readLeadingInteger (trimmed.substring (3, 5)),
-                              readLeadingInteger (trimmed.substring (0, 2)) };
-
-    return isValidDate (date) ? date : CalendarDate {};
-}
-
-juce::String formatDisplayDate (const CalendarDate& date)
-{
-    return isValidDate (date) ? juce::String (formatDayMonthYear (date)) : juce::String();
 }
 } // namespace vellumar

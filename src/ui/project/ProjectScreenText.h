@@ -21,9 +21,6 @@ juce::String statusLabel (int status);
 CueStatus cueStatusFromInt (int status);
 CueDifficulty cueDifficultyFromInt (int difficulty);
 
-// Seconds with three decimals and " s": "12.500 s".
-juce::String formatSecondsText (double seconds);
-
 // The frame-rate row with exactly that label, else the "24" row.
 FpsSetting fpsSettingForLabel (const juce::String& label);
 
@@ -37,11 +34,4 @@ int parseReelCount (const juce::String& text);
 // to the first other character; none read 0, a number past the integer range
 // reads as the nearest end of it), at least 1: "abc" and "-3" give 1, "4b" 4.
 std::int32_t cueReelFromText (const juce::String& text, std::int32_t currentReel);
-
-// "DD-MM-YYYY" (white space around it allowed) to a date; anything else,
-// including a day the month does not have, gives the empty date {0, 0, 0}.
-CalendarDate parseDisplayDate (const juce::String& text);
-
-// "DD-MM-YYYY" (year padded to four digits); empty for an invalid date.
-juce::String formatDisplayDate (const CalendarDate& date);
 } // namespace vellumar

@@ -1,6 +1,8 @@
 #include "export/report/PdfDocumentWriter.h"
 
 #include "export/report/PdfDrawing.h"
+#include "support/ResultCodes.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <BinaryData.h>
@@ -48,20 +50,7 @@ juce::StringArray listFolder (const juce::File& folder)
 class PdfDocumentWriterTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // Unique per process: ctest runs the cases side by side.
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-pdf-writer-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.deleteRecursively();
-    }
-
-    juce::File folder;
+    test::TemporaryFolder folder { "pdf-writer" };
 };
 
 TEST_F (PdfDocumentWriterTest, WritesTheTinyDocumentByteForByte)
@@ -222,7 +211,7 @@ TEST_F (PdfDocumentWriterTest, AFailedWriteLeavesEverythingAsItWas)
     for (const auto& [label, target] : cases)
     {
         const auto result = writePdfDocument (target, "0 0 0 rg\n", {});
-        EXPECT_EQ (result.code, 7) << label;
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << label;
         EXPECT_EQ (result.message, "Could not create the PDF file.") << label;
         EXPECT_TRUE (result.details.empty()) << label;
     }

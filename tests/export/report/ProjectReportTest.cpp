@@ -2,6 +2,7 @@
 
 #include "export/report/ReportBarLayout.h"
 #include "project/Today.h"
+#include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -121,18 +122,6 @@ ExportDetails makeDetails (bool darkMode)
 class ProjectReportTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-report-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
-    }
-
-    void TearDown() override
-    {
-        folder.deleteRecursively();
-    }
-
     // Writes the report and returns the whole file.
     std::string writeReport (const ProjectData& project, const ExportDetails& details)
     {
@@ -143,7 +132,7 @@ protected:
 
     juce::File target() const { return folder.getChildFile ("report.pdf"); }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "report" };
     ScopedFixedToday fixedToday { { 2024, 3, 6 } };
 };
 

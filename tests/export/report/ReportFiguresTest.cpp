@@ -42,22 +42,8 @@ TEST (ReportBarLayout, NarrowsGapsThenBarsAndNeverExceedsTheWidth)
     }
 }
 
-TEST (ReportText, DatesDurationsAndCompletion)
+TEST (ReportText, CompletionPercent)
 {
-    EXPECT_EQ (formatReportDate ({ 2024, 3, 5 }), "05-03-2024");
-    EXPECT_EQ (formatReportDate ({ 999, 12, 31 }), "31-12-999");
-    EXPECT_EQ (formatReportDate ({ 2023, 2, 29 }), "");
-    EXPECT_EQ (formatReportDate ({}), "");
-
-    const std::pair<double, const char*> durations[] = {
-        { 59.5, "1:00" }, { 59.49, "59 s" }, { 3725, "62:05" }, { 12, "12 s" }, { 0.4, "0 s" },
-        { -5, "0 s" }, { 60, "1:00" }, { std::nan (""), "0 s" },
-        { std::numeric_limits<double>::infinity(), "16666666666666:40" },
-    };
-
-    for (const auto& [seconds, text] : durations)
-        EXPECT_EQ (formatSummaryDuration (seconds), text) << seconds;
-
     EXPECT_EQ (formatCompletionPercent (2, 3), "66.6667%");
     EXPECT_EQ (formatCompletionPercent (1, 3), "33.3333%");
     EXPECT_EQ (formatCompletionPercent (180, 180), "100%");

@@ -55,19 +55,5 @@ TEST (CalculatorFieldText, DecimalsWhileTypingAndOnCommit)
         EXPECT_EQ (readDecimalField (c.text, DecimalFieldRead::onCommit), c.committed) << c.text.substring (0, 20);
     }
 }
-
-TEST (CalculatorFieldText, ThreeDecimalsWithEveryDigitOfTheWholePart)
-{
-    EXPECT_EQ (formatThreeDecimals (120.0), "120.000");
-    EXPECT_EQ (formatThreeDecimals (12.3456), "12.346");
-    EXPECT_EQ (formatThreeDecimals (0.0625), "0.062") << "an exact binary tie goes to even";
-    EXPECT_EQ (formatThreeDecimals (-0.0), "0.000");
-    EXPECT_EQ (formatThreeDecimals (-3.0), "-3.000");
-
-    // A value too long for a 48-character buffer keeps all its digits, so the
-    // field never shows a different number than the one stored.
-    EXPECT_EQ (formatThreeDecimals (std::ldexp (1.0, 200)),
-               "1606938044258990275541962092341162602522202993782792835301376.000");
-}
 } // namespace
 } // namespace vellumar

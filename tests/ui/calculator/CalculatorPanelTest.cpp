@@ -5,6 +5,7 @@
 #include "theme/Palette.h"
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
         main = std::make_unique<MainComponent> (services);
         main->setSize (1400, 900);
@@ -37,7 +36,6 @@ protected:
     {
         main.reset();
         settings.reset();
-        root.deleteRecursively();
     }
 
     // Lets the session's change message arrive and the screen refresh.
@@ -59,8 +57,7 @@ protected:
 
     static bool shows (const juce::Component& c) { return c.isVisible(); }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-calculator-panel-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "calculator-panel-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;

@@ -9,6 +9,7 @@
 #include "support/FakeUiServices.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
+#include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,6 @@ protected:
     void SetUp() override
     {
         test::ignoreX11Errors();
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
         settings.emplace (root.getChildFile ("Vellumar.settings"));
         services.millisecondCounter = 10000.0;
         main = std::make_unique<MainComponent> (services);
@@ -67,7 +66,6 @@ protected:
         }
         main.reset();
         settings.reset();
-        root.deleteRecursively();
     }
 
     // One tick of the main component's animation timer, t ms later.
@@ -105,8 +103,7 @@ protected:
     // Runs the message loop, and with it the real animation timer, for a while.
     void pumpFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-main-component-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "main-component-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
     std::unique_ptr<MainComponent> main;

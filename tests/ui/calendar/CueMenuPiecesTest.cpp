@@ -1,4 +1,3 @@
-#include "ui/calendar/CalendarText.h"
 #include "ui/calendar/TempoMapExport.h"
 
 #include <gtest/gtest.h>
@@ -7,37 +6,6 @@ namespace vellumar
 {
 namespace
 {
-TEST (CueMenuPieces, DayMonthYearIsReadPieceByPieceWithABound)
-{
-    const struct
-    {
-        const char* text;
-        CalendarDate date;
-    } cases[] = {
-        { "03-02-2025", { 2025, 2, 3 } },
-        { "3-2-2025", { 2025, 2, 3 } },
-        { "  3-2-2025\t", { 2025, 2, 3 } },
-        { " 3- +2- 2025x", { 2025, 2, 3 } },       // white space, a sign, trailing letters
-        { "2025-02-03", { 3, 2, 2025 } },          // read as given; the block check refuses it
-        { "aa-bb-cc", { 0, 0, 0 } },
-        { "--", { 0, 0, 0 } },                     // three empty pieces
-        { "03-02", { 0, 0, 0 } },
-        { "03-02-2025-1", { 0, 0, 0 } },
-        { "-3-2-2025", { 0, 0, 0 } },              // a leading dash makes four pieces
-        { "", { 0, 0, 0 } },
-        { "3-2-2147483647", { 2147483647, 2, 3 } },
-        { "3-2-2147483648", { 0, 2, 3 } },         // beyond an int: 0, so never a date
-        { "99999999999999999999-2-2025", { 2025, 2, 0 } },
-    };
-
-    for (const auto& c : cases)
-    {
-        const auto date = parseDayMonthYear (c.text);
-        EXPECT_TRUE (date.year == c.date.year && date.month == c.date.month && date.day == c.date.day)
-            << c.text << " gave " << date.year << "/" << date.month << "/" << date.day;
-    }
-}
-
 TEST (CueMenuPieces, TempoMapFileNamesAreSafe)
 {
     const struct

@@ -5,6 +5,7 @@
 #include "export/report/ProjectReport.h"
 #include "ui/ReplaceFileQuestion.h"
 #include "ui/project/ProjectExports.h"
+#include "support/TemporaryFolder.h"
 
 namespace vellumar
 {
@@ -125,18 +126,11 @@ class ProjectExportsTest : public test::ProjectScreenFixture
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-project-exports-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
         services.documentsFolder = folder;
         ProjectScreenFixture::SetUp();
     }
 
-    void TearDown() override
-    {
-        ProjectScreenFixture::TearDown();
-        folder.deleteRecursively();
-    }
+    void TearDown() override { ProjectScreenFixture::TearDown(); }
 
     juce::ComboBox& exportBox() { return childShowing<juce::ComboBox> ("Project Report (PDF)"); }
 
@@ -167,7 +161,7 @@ protected:
         return std::string (static_cast<const char*> (block.getData()), block.getSize());
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "project-exports" };
 };
 
 struct DocumentCase
@@ -269,7 +263,7 @@ TEST_F (ProjectExportsTest, CancelInTheFormOrTheChooserWritesNothing)
     }
 
     EXPECT_EQ (services.count (Kind::messageBox), 0);
-    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 
     // The same document can be picked again straight away.
     pick (6);

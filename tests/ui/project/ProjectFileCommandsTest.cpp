@@ -4,6 +4,7 @@
 #include "project/StressTestProject.h"
 #include "ui/ReplaceFileQuestion.h"
 #include "ui/project/ProjectScreenDefaults.h"
+#include "support/TemporaryFolder.h"
 
 namespace vellumar
 {
@@ -21,20 +22,13 @@ class ProjectFileCommandsTest : public test::ProjectScreenFixture
 protected:
     void SetUp() override
     {
-        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                     .getChildFile ("vellumar-file-commands-" + juce::Uuid().toString());
-        ASSERT_TRUE (folder.createDirectory().wasOk());
         services.documentsFolder = folder;
 
         ProjectScreenFixture::SetUp();
         screen->onProjectSaved = [this] { ++toasts; };
     }
 
-    void TearDown() override
-    {
-        ProjectScreenFixture::TearDown();
-        folder.deleteRecursively();
-    }
+    void TearDown() override { ProjectScreenFixture::TearDown(); }
 
     void click (const juce::String& text)
     {
@@ -73,7 +67,7 @@ protected:
         return call != nullptr ? *call : none;
     }
 
-    juce::File folder;
+    test::TemporaryFolder folder { "file-commands" };
     int toasts = 0;
 };
 

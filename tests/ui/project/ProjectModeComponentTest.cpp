@@ -4,6 +4,7 @@
 #include "project/StressTestProject.h"
 #include "project/Today.h"
 #include "support/FakeUiServices.h"
+#include "support/TemporaryFolder.h"
 #include "theme/Palette.h"
 #include "ui/calculator/MainComponent.h"
 #include "ui/project/ProjectScreenDefaults.h"
@@ -26,20 +27,13 @@ class ProjectModeComponentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        root.deleteRecursively();
-        ASSERT_TRUE (root.createDirectory());
-
         model.resetToNewProject (buildStressTestProject());
         services.documentsFolder = root.getChildFile ("Documents");
         screen.emplace (model, services);
         screen->onProjectSaved = [this] { ++savedNotices; };
     }
 
-    void TearDown() override
-    {
-        screen.reset();
-        root.deleteRecursively();
-    }
+    void TearDown() override { screen.reset(); }
 
     void makeUnsavedChanges() { model.markModified(); }
 
@@ -53,8 +47,7 @@ protected:
         return call != nullptr ? *call : none;
     }
 
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getChildFile ("vellumar-project-screen-test-" + juce::String (juce::Random::getSystemRandom().nextInt()));
+    test::TemporaryFolder root { "project-screen-test" };
     ProjectModel model;
     test::FakeUiServices services;
     std::optional<ProjectModeComponent> screen;

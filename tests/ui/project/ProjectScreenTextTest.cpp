@@ -52,50 +52,6 @@ TEST (ProjectScreenText, CueReelIsTheLeadingIntegerAtLeastOne)
         EXPECT_EQ (cueReelFromText (text, 6), reel) << '"' << text << '"';
 }
 
-TEST (ProjectScreenText, ParseDisplayDate)
-{
-    struct Case
-    {
-        const char* text;
-        CalendarDate date;
-    };
-    const Case cases[] = {
-        { "05-03-2025", { 2025, 3, 5 } },
-        { "  05-03-2025\t", { 2025, 3, 5 } },
-        { "29-02-2024", { 2024, 2, 29 } },
-        { "01-01-0999", { 999, 1, 1 } },
-        { "+5-03-2025", { 2025, 3, 5 } },  // each part is read as atoi reads it
-        { "05- 3-2025", { 2025, 3, 5 } },
-        { "5-3-2025", {} },
-        { "2025-03-05", {} },
-        { "05/03/2025", {} },
-        { "31-02-2025", {} },  // no such day
-        { "29-02-2025", {} },
-        { "00-03-2025", {} },
-        { "05-13-2025", {} },
-        { "05-03-0000", {} },
-        { "-5-03-2025", {} },
-        { "05-03-20x5", { 20, 3, 5 } }, // the year stops at the first non-digit
-        { "05-03-25", {} },
-        { "", {} },
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ (parseDisplayDate (c.text), c.date) << '"' << c.text << '"';
-}
-
-TEST (ProjectScreenText, FormatDisplayDate)
-{
-    EXPECT_EQ (formatDisplayDate ({ 2025, 3, 5 }), "05-03-2025");
-    EXPECT_EQ (formatDisplayDate ({ 999, 12, 31 }), "31-12-0999");
-    EXPECT_EQ (formatDisplayDate ({}), "");
-    EXPECT_EQ (formatDisplayDate ({ 2025, 2, 30 }), "");
-
-    // What the screen writes it reads back.
-    for (const CalendarDate date : { CalendarDate { 1, 1, 1 }, CalendarDate { 2024, 2, 29 }, CalendarDate { 9999, 12, 31 } })
-        EXPECT_EQ (parseDisplayDate (formatDisplayDate (date)), date);
-}
-
 TEST (ProjectScreenText, FrameRateByLabelFallsBackTo24)
 {
     const auto dropFrame = fpsSettingForLabel ("29.97 DF");
@@ -128,10 +84,6 @@ TEST (ProjectScreenText, StatusDifficultyAndSeconds)
     EXPECT_EQ (cueDifficultyFromInt (2), CueDifficulty::complex);
     EXPECT_EQ (cueDifficultyFromInt (0), CueDifficulty::standard);
     EXPECT_EQ (cueDifficultyFromInt (3), CueDifficulty::standard);
-
-    EXPECT_EQ (formatSecondsText (12.5), "12.500 s");
-    EXPECT_EQ (formatSecondsText (0.0), "0.000 s");
-    EXPECT_EQ (formatSecondsText (61.23456), "61.235 s");
 }
 
 TEST (ProjectScreenDefaults, DefaultProjectStartsAndEndsToday)

@@ -1,4 +1,4 @@
-#include "calculator/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calculator/JsonText.h"
+#include "common/JsonText.h"
 
 #include <gtest/gtest.h>
 

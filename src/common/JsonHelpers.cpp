@@ -1,6 +1,6 @@
-#include "calculator/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 
-#include "calculator/Rounding.h"
+#include "common/Rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,17 @@
+#include "ui/calculator/CsvExportFile.h"
+
+namespace vellumar
+{
+juce::File defaultCsvExportFile (const juce::File& folder)
+{
+    return folder.getChildFile ("vellumar_export.csv");
+}
+
+juce::File withCsvExtension (const juce::File& chosen)
+{
+    if (chosen.getFileExtension().equalsIgnoreCase (".csv"))
+        return chosen;
+
+    return chosen.withFileExtension (".csv");
+}
+} // namespace vellumar
