@@ -124,8 +124,7 @@ MainComponent::MainComponent (UiServices& servicesToUse) : MainComponent (nullpt
 MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServices* servicesToUse)
     : ownedServices (std::move (servicesToOwn)),
       services (servicesToUse != nullptr ? *servicesToUse : *ownedServices),
-      // Send To Project is wired in later; until then its button does nothing.
-      segmentList (appState, services),
+      segmentList (appState, services, [this] (const std::vector<SegmentData>& group) { sendSegmentsToProject (group); }),
       projectScreen (projectModel, services),
       saveToast ([this] { return now(); })
 {
@@ -181,6 +180,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     };
 
     projectScreen.onProjectSaved = [this] { showSaveToast(); };
+    projectScreen.onOpenCueInCalculator = [this] (const Cue& cue) { openCueInCalculator (cue); };
     addAndMakeVisible (segmentList);
     addAndMakeVisible (projectScreen);
     addAndMakeVisible (modeSelector);
@@ -530,6 +530,7 @@ MainComponent::~MainComponent()
     resultBox.onTransitionDirectionToggled = nullptr;
     guideOverlay.removeMouseListener (this);
     projectScreen.onProjectSaved = nullptr;
+    projectScreen.onOpenCueInCalculator = nullptr;
 
     for (auto* button : { &calculatorModeButton, &projectModeButton, &guideButton, &guideModeTabButton, &guideWorkflowsTabButton })
         button->setLookAndFeel (nullptr);

@@ -133,6 +133,16 @@ public:
     // Forgets the tap run, its pulse, status and marker, and repaints.
     void resetTapState();
 
+    // Send To Project: the cue group becomes a cue of the open project (a new
+    // empty one when none is open): it updates the project cue it came from,
+    // or after a question the one with its number and reel, or is added.
+    void sendSegmentsToProject (const std::vector<SegmentData>& group);
+
+    // Open in Calculator: the cue's saved session (or one segment made from
+    // the cue) appended to the segments, the first of them selected, and the
+    // Calculator brought to the front.
+    void openCueInCalculator (const Cue& cue);
+
     // Lights the tap indicator in the colour for that long (a tap, a split).
     void startTapPulse (double durationMs, juce::Colour colour);
 
@@ -265,6 +275,15 @@ private:
     void closeMidiTapInput();
     void refreshMidiInputList();
     double now() const { return services.getMillisecondCounter(); }
+
+    // Send To Project's steps: the reel check (false after its warning), the
+    // add, the update prepared from a project cue (asking about a split
+    // schedule), and the update itself.
+    bool checkReelNumber (const Cue& cue);
+    void addCueToProject (Cue cue);
+    void chooseSplitScheduleHandling (Cue calculatorCue, const Cue& projectCue);
+    void updateProjectCue (Cue cue, bool keepOnlyOriginalBlock);
+    void showProjectLinkBox (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& text);
 
     std::unique_ptr<UiServices> ownedServices;
     UiServices& services;

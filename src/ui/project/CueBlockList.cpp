@@ -4,6 +4,11 @@
 
 namespace vellumar
 {
+bool isEarlierBlock (const ScheduleAssignment& a, const ScheduleAssignment& b) noexcept
+{
+    return a.startDate != b.startDate ? a.startDate < b.startDate : a.endDate < b.endDate;
+}
+
 std::vector<const ScheduleAssignment*> cueBlocksInOrder (const ProjectData& project, const CueId& cueId)
 {
     std::vector<const ScheduleAssignment*> blocks;
@@ -16,9 +21,8 @@ std::vector<const ScheduleAssignment*> cueBlocksInOrder (const ProjectData& proj
             && block.startDate <= block.endDate)
             blocks.push_back (&block);
 
-    std::sort (blocks.begin(), blocks.end(), [] (const ScheduleAssignment* a, const ScheduleAssignment* b) {
-        return a->startDate != b->startDate ? a->startDate < b->startDate : a->endDate < b->endDate;
-    });
+    std::sort (blocks.begin(), blocks.end(),
+               [] (const ScheduleAssignment* a, const ScheduleAssignment* b) { return isEarlierBlock (*a, *b); });
 
     return blocks;
 }

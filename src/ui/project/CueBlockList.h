@@ -7,6 +7,9 @@
 
 namespace vellumar
 {
+// Blocks in order of their start date, then of their end date.
+bool isEarlierBlock (const ScheduleAssignment& a, const ScheduleAssignment& b) noexcept;
+
 // A cue's schedule blocks as the Project screen numbers them: every block of
 // the cue (a non-empty id, the same byte for byte) with valid dates in order,
 // sorted by start and then end. The timeline counts only the blocks it draws,

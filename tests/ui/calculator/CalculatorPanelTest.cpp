@@ -374,10 +374,12 @@ TEST_F (CalculatorPanelTest, TheSegmentListFollowsTheSessionInItsColumn)
     settle();
     EXPECT_FALSE (list.getDragToDawButton().isEnabled());
 
-    // Send To Project has no handler yet: the click does nothing.
+    // Send To Project reaches the main component, which wants a cue number first.
     list.getSendToProjectButton().triggerClick();
     settle();
-    EXPECT_TRUE (services.calls.empty());
+    ASSERT_EQ (services.calls.size(), 1u);
+    EXPECT_EQ (services.calls[0].title, "Send To Project");
+    EXPECT_EQ (services.calls[0].text, "Cue Number and Reel Number are required before sending a cue to Project.");
 
     main->getProjectModeButton().triggerClick();
     settle();
