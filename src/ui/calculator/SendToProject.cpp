@@ -116,10 +116,11 @@ std::optional<OriginalBlockTrim> trimToOriginalBlock (const ProjectData& project
         return std::nullopt;
 
     OriginalBlockTrim trim;
-    for (const auto* block : blocks)
-        trim.oldBlocks.push_back (*block);
+    for (const auto& block : project.scheduleAssignments)
+        if (block.cueId == cueId)
+            trim.oldBlocks.push_back (block);
 
-    trim.newBlocks.push_back (trim.oldBlocks.front());
+    trim.newBlocks.push_back (*blocks.front());
     return trim;
 }
 

@@ -83,8 +83,10 @@ enum class SplitScheduleChoice
     keepOnlyOriginalBlock = 2
 };
 
-// The cue's valid blocks, earliest first, and the one block left after
-// "Keep only original schedule block"; none when the cue has no valid block.
+// Every block of the cue as stored, and the one block left after "Keep only
+// original schedule block": the earliest valid one. The old list holds the
+// blocks with unusable dates too, so that undoing the trim restores them all.
+// None when the cue has no valid block.
 struct OriginalBlockTrim
 {
     std::vector<ScheduleAssignment> oldBlocks;

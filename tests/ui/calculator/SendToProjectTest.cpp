@@ -239,6 +239,20 @@ TEST_F (SendToProjectFlow, DecisionTable)
     }
 }
 
+TEST_F (SendToProjectFlow, UndoingTheTrimRestoresEveryBlockIncludingUnusableOnes)
+{
+    model().resetToNewProject (makeLinkProject());
+    main->sendSegmentsToProject ({ sentSegment ("2M1", 2) });
+    services.answerQuestion (1);
+    services.answerQuestion (2);
+    ASSERT_EQ (undoSteps(), (std::vector<std::string> { "Edit Cue", "Keep Original Schedule Block" }));
+
+    // The cue's block with an impossible date was not among those the trim
+    // kept, but it is still the user's: the undo must bring it back.
+    ASSERT_TRUE (model().undo());
+    EXPECT_EQ (blocks(), baseBlocks());
+}
+
 TEST_F (SendToProjectFlow, TheNewProjectIsTheEmptyDefault)
 {
     model().projectOpen = false;

@@ -216,7 +216,14 @@ TEST_F (ProjectCueDetailsTest, TypedFieldsAreWrittenBackTrimmedAndTheReelReadSaf
     EXPECT_EQ (model.undoManager.getUndoDescription(), "Edit Cue");
 }
 
-TEST_F (ProjectCueDetailsTest, ABlankNameIsRefusedAndTheFieldShowsTheStoredName)
+// Tests that type into a field need the display's keyboard focus, which
+// every window on the display competes for: the suite's name ending in
+// "FocusTest" makes CTest run them while no other test runs.
+class ProjectCueDetailsFocusTest : public ProjectCueDetailsTest
+{
+};
+
+TEST_F (ProjectCueDetailsFocusTest, ABlankNameIsRefusedAndTheFieldShowsTheStoredName)
 {
     select ("cue-a");
     typeAndReturn (cueName(), " \t ");
@@ -234,7 +241,7 @@ TEST_F (ProjectCueDetailsTest, ABlankNameIsRefusedAndTheFieldShowsTheStoredName)
 // The edit that a press on the timeline used to lose: the press moves the
 // keyboard focus (the commit it posts comes later) and selects another cue,
 // whose values fill the fields before that commit reads them.
-TEST_F (ProjectCueDetailsTest, APressOnAnotherCueKeepsWhatWasTypedForTheFirst)
+TEST_F (ProjectCueDetailsFocusTest, APressOnAnotherCueKeepsWhatWasTypedForTheFirst)
 {
     auto project = makeSmallProject();
     project.scheduleAssignments.push_back ({ CueId ("cue-b"), { 2025, 3, 10 }, { 2025, 3, 11 } });
@@ -267,7 +274,7 @@ TEST_F (ProjectCueDetailsTest, APressOnAnotherCueKeepsWhatWasTypedForTheFirst)
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
-TEST_F (ProjectCueDetailsTest, ARefreshKeepsTheFieldBeingTypedInOnlyForItsOwnCue)
+TEST_F (ProjectCueDetailsFocusTest, ARefreshKeepsTheFieldBeingTypedInOnlyForItsOwnCue)
 {
     select ("cue-a");
 
@@ -295,7 +302,7 @@ TEST_F (ProjectCueDetailsTest, ARefreshKeepsTheFieldBeingTypedInOnlyForItsOwnCue
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
-TEST_F (ProjectCueDetailsTest, ASaveTakesWhatWasTypedAlong)
+TEST_F (ProjectCueDetailsFocusTest, ASaveTakesWhatWasTypedAlong)
 {
     select ("cue-a");
 

@@ -52,7 +52,14 @@ TEST_F (ProjectInfoPanelTest, NameChangeIsOneUndoableStepAndNeverAsksAboutTheBlo
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
-TEST_F (ProjectInfoPanelTest, ReturnCommitsThenLeavesTheFieldWhichCommitsNothingMore)
+// Tests that type into a field need the display's keyboard focus, which
+// every window on the display competes for: the suite's name ending in
+// "FocusTest" makes CTest run them while no other test runs.
+class ProjectInfoPanelFocusTest : public ProjectInfoPanelTest
+{
+};
+
+TEST_F (ProjectInfoPanelFocusTest, ReturnCommitsThenLeavesTheFieldWhichCommitsNothingMore)
 {
     if (! focus (nameEditor()))
         GTEST_SKIP() << "the display gives no keyboard focus";
@@ -72,7 +79,7 @@ TEST_F (ProjectInfoPanelTest, ReturnCommitsThenLeavesTheFieldWhichCommitsNothing
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
-TEST_F (ProjectInfoPanelTest, RefusedCommitRestoresTheFieldEvenWhileItHasTheFocus)
+TEST_F (ProjectInfoPanelFocusTest, RefusedCommitRestoresTheFieldEvenWhileItHasTheFocus)
 {
     if (! focus (reelsEditor()))
         GTEST_SKIP() << "the display gives no keyboard focus";
