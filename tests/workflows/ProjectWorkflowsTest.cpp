@@ -167,8 +167,9 @@ TEST (Workflows, FromProjectToDaw)
     checkCue();
 }
 
-// 7. "The Full Project Schedule": a weekend taken off, three cues scheduled
-// around it, two of them completed, and the progress tracked.
+// 7. "The Full Project Schedule": three cues, one of them sent from the
+// Calculator, a weekend taken off, the cues scheduled around it, two of them
+// completed, and the progress tracked.
 TEST (Workflows, TheFullProjectSchedule)
 {
     test::WorkflowDriver app (workflowToday);
@@ -177,7 +178,18 @@ TEST (Workflows, TheFullProjectSchedule)
     completeProjectInfo (app, "Long Haul", "2");
     createShellCue (app, "Prologue", "1", "1M1", "1:00");
     createShellCue (app, "Storm", "1", "1M2", "2:00");
-    createShellCue (app, "Homecoming", "2", "2M1", "3:00");
+
+    // The third cue comes from the Calculator: three minutes, sent to the
+    // project that is open.
+    app.showCalculator();
+    app.click ("Duration");
+    app.enter ("DURATION (SECONDS)", "180");
+    app.click ("EDIT CUE");
+    app.answerForm ("Edit Cue", "Save", { { "Cue Name", "Homecoming" }, { "Cue Number", "2M1" }, { "Reel", "2" } });
+    app.click ("SEND TO PROJECT");
+    EXPECT_EQ (app.lastMessage().text, "Cue added to the current project.");
+    app.showProject();
+    ASSERT_EQ (app.project().cues.size(), 3u);
 
     // Saturday 7 and Sunday 8 June off.
     app.clickDayInTimeline ({ 2025, 6, 7 });

@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace vellumar::test
@@ -72,8 +75,22 @@ public:
     // A file in the test's own folder.
     juce::File file (const juce::String& name) const { return root.getChildFile (name); }
 
-    // Runs what the last step posted: change messages, refreshes, repaints.
-    static void settle (int milliseconds = 30) { juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds); }
+    // Runs what the last step posted (change messages, refreshes, repaints)
+    // for a while, then until everything posted so far has run, however
+    // slowly a busy machine gets to it: the queue is first in, first out.
+    static void settle (int milliseconds = 30)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+
+        for (int round = 0; round < 2; ++round)
+        {
+            auto reached = std::make_shared<bool> (false);
+            juce::MessageManager::callAsync ([reached] { *reached = true; });
+            const auto deadline = juce::Time::getMillisecondCounter() + 5000;
+            while (! *reached && juce::Time::getMillisecondCounter() < deadline)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
+        }
+    }
 
     //==============================================================================
     // Finding controls
@@ -96,8 +113,9 @@ public:
 
     // The field of that type under the caption on screen: the first of its
     // type in the row of controls that the caption heads (the nearest row
-    // below it, starting within the caption's width, at most 60 px down). With several
-    // captions of that text (two DEADLINEs), the first that heads one.
+    // below it that starts within the caption's width, at most 60 px down).
+    // With several captions of that text (two DEADLINEs), the first that
+    // heads one.
     template <typename Field>
     Field& field (const juce::String& caption)
     {
@@ -127,7 +145,8 @@ public:
                     row.push_back (c);
             }
 
-            std::sort (row.begin(), row.end(), [this] (auto* a, auto* b) { return boundsInMain (*a).getX() < boundsInMain (*b).getX(); });
+            std::sort (row.begin(), row.end(),
+                       [this] (auto* a, auto* b) { return boundsInMain (*a).getX() < boundsInMain (*b).getX(); });
             for (auto* c : row)
                 if (auto* typed = dynamic_cast<Field*> (c))
                     return *typed;
@@ -269,7 +288,8 @@ public:
     }
 
     // Fills the open form (fields by their captions: texts typed, list items
-    // chosen by their text) and presses the button with that caption.
+    // chosen by their text) and presses the button with that caption; the
+    // fields not named keep what the form put in them.
     void answerForm (const juce::String& title, const juce::String& buttonText,
                      const std::map<juce::String, juce::String>& typed,
                      const std::map<juce::String, juce::String>& chosen = {})
@@ -292,13 +312,6 @@ public:
 
         const auto result = buttonResult (form, buttonText);
         services().answerForm (result, texts, ids);
-        settle();
-    }
-
-    void answerQuestion (const juce::String& title, const juce::String& buttonText)
-    {
-        const auto result = buttonResult (pending (Kind::question, title), buttonText);
-        services().answerQuestion (result);
         settle();
     }
 
@@ -572,7 +585,7 @@ private:
     static void mouse (juce::ComponentPeer& peer, juce::Point<float> at, juce::ModifierKeys buttons, juce::int64 time)
     {
         peer.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, at, buttons,
-                                            juce::MouseInputSource::defaultPressure, 0.0f, time);
+                               juce::MouseInputSource::defaultPressure, 0.0f, time);
     }
 
     // Holds the keyboard modifiers (Shift for a range) during the action.
