@@ -29,7 +29,8 @@ TEST (Workflows, InAndOutQuickly)
     app.choose ("TIME SIGNATURE", "4");
     app.enter ("BARS", "16");
 
-    // 16 bars of 4/4 are 64 quarter notes; in 30 s that is 64 x 60 / 30 = 128 BPM.
+    // 16 bars of 4/4 are 64 quarter notes; in 30 s that is 64 x 60 / 30 = 128
+    // BPM (the 120 BPM on the guide's card is only an example).
     const auto checkResult = [&app] {
         EXPECT_EQ (app.result().title, "128.000 BPM");
         EXPECT_EQ (app.result().lines.joinIntoString (" | "),
