@@ -106,24 +106,26 @@ bool ProjectModeComponent::cueDetailsEdited() const
             || reelEditor.getText() != juce::String (cue->reelNumber) || notesEditor.getText() != toText (cue->notes));
 }
 
-void ProjectModeComponent::commitTypedCueDetails()
+bool ProjectModeComponent::commitTypedCueDetails()
 {
     // Only typing is committed here: a cue merely looked at is left exactly
     // as it is stored.
     if (! isUpdatingControls && cueDetailsEdited())
-        commitCueDetails();
+        return commitCueDetails();
+
+    return true;
 }
 
-void ProjectModeComponent::commitCueDetails()
+bool ProjectModeComponent::commitCueDetails()
 {
     if (isUpdatingControls)
-        return;
+        return true;
 
     const auto* stored = selectedCue();
 
     // Fields filled for another cue are never written into this one.
     if (stored == nullptr || stored->id.text() != cueShownInDetails)
-        return;
+        return true;
 
     auto cue = *stored;
     cue.cueName = cueNameEditor.getText().trim().toStdString();
@@ -141,10 +143,11 @@ void ProjectModeComponent::commitCueDetails()
         services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, "Cue Details",
                                    message.isEmpty() ? juce::String ("Cue could not be updated.") : message });
         refreshCueDetails();
-        return;
+        return false;
     }
 
     refreshFromModel();
+    return true;
 }
 
 //==============================================================================

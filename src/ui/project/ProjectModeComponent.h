@@ -142,17 +142,21 @@ private:
     void refreshCueDetails (FocusedEditor focusedEditor = FocusedEditor::overwrite);
 
     // The whole panel into the selected cue as one "Edit Cue" step; a
-    // refusal is shown and puts the stored values back.
-    void commitCueDetails();
+    // refusal is shown and puts the stored values back (false).
+    bool commitCueDetails();
 
     // What was typed into the panel and not committed yet goes to the cue it
     // was typed for: before another cue is selected, since the commit that
     // focus loss posts arrives only after the new cue has filled the fields,
-    // too late to save the typing; and before a save.
-    void commitTypedCueDetails();
+    // too late to save the typing; and before a save. False when the cue
+    // refused it.
+    bool commitTypedCueDetails();
 
     // The panel's text fields hold something other than the selected cue's values.
     bool cueDetailsEdited() const;
+
+    // PROJECT INFO's text fields hold something other than the project's values.
+    bool projectInfoEdited() const;
 
     // The cue's blocks as SCHEDULE BLOCK numbers them: valid dates, sorted.
     std::vector<const ScheduleAssignment*> getCueBlocks (const Cue& cue) const;
