@@ -13,6 +13,7 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace vellumar
@@ -121,11 +122,17 @@ bool ProjectModeComponent::commitCueDetails()
     if (isUpdatingControls)
         return true;
 
+    const auto cue = cueFromDetails();
+    return ! cue.has_value() || storeCueDetails (*cue);
+}
+
+std::optional<Cue> ProjectModeComponent::cueFromDetails() const
+{
     const auto* stored = selectedCue();
 
     // Fields filled for another cue are never written into this one.
     if (stored == nullptr || stored->id.text() != cueShownInDetails)
-        return true;
+        return std::nullopt;
 
     auto cue = *stored;
     cue.cueName = cueNameEditor.getText().trim().toStdString();
@@ -134,7 +141,11 @@ bool ProjectModeComponent::commitCueDetails()
     cue.difficulty = cueDifficultyFromInt (difficultyCombo.getSelectedItemIndex());
     cue.status = cueStatusFromInt (statusCombo.getSelectedItemIndex());
     cue.reelNumber = cueReelFromText (reelEditor.getText(), cue.reelNumber);
+    return cue;
+}
 
+bool ProjectModeComponent::storeCueDetails (const Cue& cue)
+{
     const auto updated = model.updateCue (cue);
 
     if (! updated.isOk())

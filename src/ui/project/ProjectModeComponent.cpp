@@ -566,10 +566,7 @@ void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continua
     // A field typed in and not left yet is a change too (quitting moves no
     // focus to commit it): it goes into the project first, as a save does,
     // and a refusal, or the question about new dates, stops the command.
-    if (projectInfoEdited() && ! commitProjectInfo())
-        return;
-
-    if (! commitTypedCueDetails())
+    if (! commitTypedFields())
         return;
 
     if (! model.isModified())
@@ -939,6 +936,18 @@ void ProjectModeComponent::loadProjectInfo (FocusedEditor focusedEditor)
 
     projectNameLabel.setText (name, juce::dontSendNotification);
     projectNameLabel.setColour (juce::Label::textColourId, model.isModified() ? theme::warning : theme::blue);
+}
+
+bool ProjectModeComponent::commitTypedFields()
+{
+    // Each commit refills both panels, so the cue's typing is read before
+    // PROJECT INFO's is committed.
+    const auto typedCue = ! isUpdatingControls && cueDetailsEdited() ? cueFromDetails() : std::nullopt;
+
+    if (projectInfoEdited() && ! commitProjectInfo())
+        return false;
+
+    return ! typedCue.has_value() || storeCueDetails (*typedCue);
 }
 
 bool ProjectModeComponent::projectInfoEdited() const
