@@ -185,10 +185,19 @@ TimecodeFields normaliseTimecodeFields (const TimecodeFields& fields, const Fram
     const auto withinHour = total % (g * 3600);
     const auto withinMinute = withinHour % (g * 60);
 
-    return { saturateToInt32 (total / (g * 3600)),
-             static_cast<std::int32_t> (withinHour / (g * 60)),
-             static_cast<std::int32_t> (withinMinute / g),
-             static_cast<std::int32_t> (withinMinute % g) };
+    TimecodeFields normalised { saturateToInt32 (total / (g * 3600)),
+                                static_cast<std::int32_t> (withinHour / (g * 60)),
+                                static_cast<std::int32_t> (withinMinute / g),
+                                static_cast<std::int32_t> (withinMinute % g) };
+
+    // Drop-frame counting has no labels for the first frames of a minute that
+    // is not a tenth minute. Such a label reads as the frames just before the
+    // minute, so a typed 00:00:59:30 would commit as an earlier time than
+    // 00:00:59;29; it moves on to the minute's first label instead.
+    if (row.dropFrame && normalised.minutes % 10 != 0 && normalised.seconds == 0)
+        normalised.frames = std::max (normalised.frames, dropFrameSkip (g));
+
+    return normalised;
 }
 
 juce::String normaliseTimecodeText (const juce::String& text, const FrameRateOption& row)

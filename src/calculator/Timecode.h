@@ -33,6 +33,8 @@ TimecodeFields parseTimecodeFields (const juce::String& text);
 juce::String sanitiseTimecodeText (const juce::String& text);
 
 // Re-splits the fields at the row's nominal rate (negative fields count as 0).
+// At drop-frame rows a label that the counting skips becomes the first label
+// of its minute: 00:01:00;00 at 29.97 DF gives 00:01:00;02.
 TimecodeFields normaliseTimecodeFields (const TimecodeFields& fields, const FrameRateOption& row);
 juce::String normaliseTimecodeText (const juce::String& text, const FrameRateOption& row);
 

@@ -224,7 +224,17 @@ TEST (Timecode, NormaliseTimecodeText)
         { "00:00:00:59", "59.94 DF", "00:00:00;59" },
         { "00:00:00:24", "23.976", "00:00:01:00" },
         { "99:59:59:24", "24", "100:00:00:00" },
-        { "00:01:00;00", "29.97 DF", "00:01:00;00" },
+        { "00:01:00;00", "29.97 DF", "00:01:00;02" },
+        { "00:00:59:30", "29.97 DF", "00:01:00;02" },
+        { "00:01:00;01", "29.97 DF", "00:01:00;02" },
+        { "00:01:00;03", "29.97 DF", "00:01:00;03" },
+        { "00:01:01;00", "29.97 DF", "00:01:01;00" },
+        { "00:10:00;00", "29.97 DF", "00:10:00;00" },
+        { "01:00:00;00", "29.97 DF", "01:00:00;00" },
+        { "00:00:59:60", "59.94 DF", "00:01:00;04" },
+        { "00:02:00;03", "59.94 DF", "00:02:00;04" },
+        { "00:01:00:00", "29.97", "00:01:00:00" },
+        { "00:01:00:00", "30", "00:01:00:00" },
         { "00:90:00:00", "30", "01:30:00:00" },
         { "20000000", "25", "20:00:00:00" },
         { "", "24", "00:00:00:00" },
@@ -236,6 +246,31 @@ TEST (Timecode, NormaliseTimecodeText)
     {
         SCOPED_TRACE (juce::String (c.text) + " @ " + c.rate);
         EXPECT_EQ (normaliseTimecodeText (c.text, findFrameRate (c.rate)), juce::String (c.expected));
+    }
+}
+
+// Counting frames on from the last labels of a minute, at a drop-frame rate:
+// no committed text may be an earlier time than the one before it.
+TEST (Timecode, NormalisedDropFrameTextsKeepTheirOrder)
+{
+    for (const auto* label : { "29.97 DF", "59.94 DF" })
+    {
+        const auto& row = findFrameRate (label);
+        const auto n = nominalFrameRate (row);
+
+        for (const auto minute : { 0, 1, 9, 10 })
+        {
+            auto previous = -1.0;
+
+            for (auto frames = n - 3; frames < n + 8; ++frames)
+            {
+                const auto typed = formatTimecodeFields ({ 0, minute, 59, frames }, false);
+                const auto seconds = timecodeToSeconds (normaliseTimecodeText (typed, row), row);
+                SCOPED_TRACE (juce::String (label) + " " + typed);
+                EXPECT_GE (seconds, previous);
+                previous = seconds;
+            }
+        }
     }
 }
 
