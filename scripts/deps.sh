@@ -1,5 +1,6 @@
 # Installs the Debian packages the build, the program and the tests need.
-# Sourced by scripts/run and scripts/test; skips what is already installed.
+# Sourced by scripts/run, scripts/test and scripts/screenshots; skips what is
+# already installed.
 
 VELLUMAR_PACKAGES=(
     build-essential cmake pkg-config
@@ -62,6 +63,28 @@ vellumar_install_packages()
 vellumar_install_windows_packages()
 {
     vellumar_install_missing --no-install-recommends "${VELLUMAR_WINDOWS_PACKAGES[@]}"
+}
+
+# What scripts/screenshots needs besides the program: a virtual display to run
+# it on, xdotool to click and type, ImageMagick to photograph and shrink.
+VELLUMAR_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
+
+vellumar_install_screenshot_packages()
+{
+    vellumar_install_missing "${VELLUMAR_SCREENSHOT_PACKAGES[@]}"
+}
+
+# Builds the program in Release into build-release/ (configured on the first
+# run; later runs compile only what changed, and re-run CMake by themselves
+# when a CMakeLists changes).
+vellumar_build_release()
+{
+    local root="$1"
+    local build="$root/build-release"
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLUMAR_BUILD_TESTS=OFF
+    fi
+    cmake --build "$build" --target Vellumar -j "$(vellumar_jobs)"
 }
 
 vellumar_jobs()

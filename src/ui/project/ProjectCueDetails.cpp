@@ -13,6 +13,7 @@
 #include "ui/project/ProjectScreenText.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace vellumar
@@ -106,24 +107,32 @@ bool ProjectModeComponent::cueDetailsEdited() const
             || reelEditor.getText() != juce::String (cue->reelNumber) || notesEditor.getText() != toText (cue->notes));
 }
 
-void ProjectModeComponent::commitTypedCueDetails()
+bool ProjectModeComponent::commitTypedCueDetails()
 {
     // Only typing is committed here: a cue merely looked at is left exactly
     // as it is stored.
     if (! isUpdatingControls && cueDetailsEdited())
-        commitCueDetails();
+        return commitCueDetails();
+
+    return true;
 }
 
-void ProjectModeComponent::commitCueDetails()
+bool ProjectModeComponent::commitCueDetails()
 {
     if (isUpdatingControls)
-        return;
+        return true;
 
+    const auto cue = cueFromDetails();
+    return ! cue.has_value() || storeCueDetails (*cue);
+}
+
+std::optional<Cue> ProjectModeComponent::cueFromDetails() const
+{
     const auto* stored = selectedCue();
 
     // Fields filled for another cue are never written into this one.
     if (stored == nullptr || stored->id.text() != cueShownInDetails)
-        return;
+        return std::nullopt;
 
     auto cue = *stored;
     cue.cueName = cueNameEditor.getText().trim().toStdString();
@@ -132,7 +141,11 @@ void ProjectModeComponent::commitCueDetails()
     cue.difficulty = cueDifficultyFromInt (difficultyCombo.getSelectedItemIndex());
     cue.status = cueStatusFromInt (statusCombo.getSelectedItemIndex());
     cue.reelNumber = cueReelFromText (reelEditor.getText(), cue.reelNumber);
+    return cue;
+}
 
+bool ProjectModeComponent::storeCueDetails (const Cue& cue)
+{
     const auto updated = model.updateCue (cue);
 
     if (! updated.isOk())
@@ -141,10 +154,11 @@ void ProjectModeComponent::commitCueDetails()
         services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon, "Cue Details",
                                    message.isEmpty() ? juce::String ("Cue could not be updated.") : message });
         refreshCueDetails();
-        return;
+        return false;
     }
 
     refreshFromModel();
+    return true;
 }
 
 //==============================================================================

@@ -563,6 +563,12 @@ void ProjectModeComponent::confirmUnsavedChanges (std::function<void()> continua
     if (promptPending)
         return;
 
+    // A field typed in and not left yet is a change too (quitting moves no
+    // focus to commit it): it goes into the project first, as a save does,
+    // and a refusal, or the question about new dates, stops the command.
+    if (! commitTypedFields())
+        return;
+
     if (! model.isModified())
     {
         if (continuation)
@@ -930,6 +936,29 @@ void ProjectModeComponent::loadProjectInfo (FocusedEditor focusedEditor)
 
     projectNameLabel.setText (name, juce::dontSendNotification);
     projectNameLabel.setColour (juce::Label::textColourId, model.isModified() ? theme::warning : theme::blue);
+}
+
+bool ProjectModeComponent::commitTypedFields()
+{
+    // Each commit refills both panels, so the cue's typing is read before
+    // PROJECT INFO's is committed.
+    const auto typedCue = ! isUpdatingControls && cueDetailsEdited() ? cueFromDetails() : std::nullopt;
+
+    if (projectInfoEdited() && ! commitProjectInfo())
+        return false;
+
+    return ! typedCue.has_value() || storeCueDetails (*typedCue);
+}
+
+bool ProjectModeComponent::projectInfoEdited() const
+{
+    // The frame rate commits as soon as it is picked; the hidden fields take no typing.
+    const auto& info = model.data.info;
+
+    return projectNameEditor.getText() != toJuceString (info.projectName)
+        || reelsEditor.getText() != juce::String (info.reels)
+        || startDateEditor.getText() != formatDisplayDate (info.startDate)
+        || deadlineEditor.getText() != formatDisplayDate (info.deadline);
 }
 
 bool ProjectModeComponent::commitProjectInfo()

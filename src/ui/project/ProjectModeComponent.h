@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,17 +143,35 @@ private:
     void refreshCueDetails (FocusedEditor focusedEditor = FocusedEditor::overwrite);
 
     // The whole panel into the selected cue as one "Edit Cue" step; a
-    // refusal is shown and puts the stored values back.
-    void commitCueDetails();
+    // refusal is shown and puts the stored values back (false).
+    bool commitCueDetails();
+
+    // The selected cue with the panel's values; none without a cue, or while
+    // the fields still show another cue.
+    std::optional<Cue> cueFromDetails() const;
+
+    // The cue into the model as one "Edit Cue" step, as commitCueDetails does.
+    bool storeCueDetails (const Cue& cue);
 
     // What was typed into the panel and not committed yet goes to the cue it
     // was typed for: before another cue is selected, since the commit that
     // focus loss posts arrives only after the new cue has filled the fields,
-    // too late to save the typing; and before a save.
-    void commitTypedCueDetails();
+    // too late to save the typing; and before a save. False when the cue
+    // refused it.
+    bool commitTypedCueDetails();
 
     // The panel's text fields hold something other than the selected cue's values.
     bool cueDetailsEdited() const;
+
+    // PROJECT INFO's text fields hold something other than the project's values.
+    bool projectInfoEdited() const;
+
+    // Both panels' typing into the project before a command that does not
+    // move the focus first (quitting), or whose button takes it while the
+    // commit that posts arrives only after the command has refilled the
+    // fields. False when either panel refused it, or PROJECT INFO waits for
+    // the user to confirm new dates.
+    bool commitTypedFields();
 
     // The cue's blocks as SCHEDULE BLOCK numbers them: valid dates, sorted.
     std::vector<const ScheduleAssignment*> getCueBlocks (const Cue& cue) const;

@@ -36,17 +36,24 @@ void ProjectModeComponent::selectScheduleBlock()
 
 void ProjectModeComponent::assignSchedule()
 {
-    const auto* selected = selectedCue();
-
-    if (selected == nullptr)
+    if (selectedCue() == nullptr)
     {
         showOperationError (services, "Assign Schedule",
                             OperationResult (ResultCode::invalidData, "Select a cue before assigning a schedule."));
         return;
     }
 
+    // The dates are read first: taking the other typing along refills them.
     const auto start = parseDisplayDate (scheduleStartEditor.getText().trim());
     const auto end = parseDisplayDate (scheduleEndEditor.getText().trim());
+
+    if (! commitTypedFields())
+        return;
+
+    const auto* selected = selectedCue();
+
+    if (selected == nullptr)
+        return;
 
     if (! isValidDate (start) || ! isValidDate (end))
     {
@@ -114,14 +121,20 @@ OperationResult ProjectModeComponent::applyScheduleBlock (const Cue& cue, const 
 
 void ProjectModeComponent::removeSchedule()
 {
-    const auto* cue = selectedCue();
-
-    if (cue == nullptr)
+    if (selectedCue() == nullptr)
     {
         showOperationError (services, "Remove Schedule",
                             OperationResult (ResultCode::invalidData, "Select a cue before removing a schedule."));
         return;
     }
+
+    if (! commitTypedFields())
+        return;
+
+    const auto* cue = selectedCue();
+
+    if (cue == nullptr)
+        return;
 
     const auto removed = model.removeCueSchedule (cue->id);
 

@@ -6,6 +6,9 @@
 #include "ui/project/ProjectScreenDefaults.h"
 #include "support/TemporaryFolder.h"
 
+#include <functional>
+#include <map>
+
 namespace vellumar
 {
 namespace
@@ -240,6 +243,74 @@ TEST_F (ProjectFileCommandsTest, SaveCommitsProjectInfoFirstAndStopsWhenItIsRefu
     EXPECT_EQ (lastCall (Kind::question).title, "Project Date Range Changed");
     EXPECT_EQ (toasts, 1);
     EXPECT_TRUE (model.isModified());
+}
+
+TEST_F (ProjectFileCommandsTest, TypingNotCommittedYetCountsAsAnUnsavedChange)
+{
+    // A field typed in and not left yet holds a change that the project does
+    // not have: New Project, Open and quitting must ask, and "Save" must keep
+    // the typing. (Quitting moves no focus, so nothing else commits it.)
+    struct Case
+    {
+        const char* field;
+        const char* command;
+        std::function<juce::String (const ProjectData&)> stored;
+    };
+    const Case cases[] = {
+        { "PROJECT NAME", "New Project", [] (const ProjectData& p) { return juce::String (p.info.projectName); } },
+        { "CUE NAME", "Open", [] (const ProjectData& p) { return juce::String (p.cues[0].cueName); } },
+        { "NOTES", "quit", [] (const ProjectData& p) { return juce::String (p.cues[0].notes); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto label = juce::String (c.field) + " then " + c.command;
+        open (makeSmallProject());
+        const auto file = saveThenChange();
+        ASSERT_TRUE (model.saveProjectToCurrentFile().isOk());
+        screen->selectedRowsChanged (0);
+        services.calls.clear();
+        const std::map<juce::String, juce::Rectangle<int>> fields = { { "PROJECT NAME", l.projectName.field },
+                                                                      { "CUE NAME", l.cueName.field },
+                                                                      { "NOTES", l.notesEditor } };
+        type (childAt<juce::TextEditor> (fields.at (c.field)), "Day Shift");
+
+        int quits = 0;
+        if (juce::String (c.command) == "quit")
+            screen->confirmSaveBeforeClosing ([&] { ++quits; }, nullptr);
+        else
+            click (c.command);
+
+        ASSERT_TRUE (services.hasPending (Kind::question)) << label;
+        EXPECT_EQ (lastCall (Kind::question).title, "Unsaved Changes") << label;
+        services.answerQuestion (1);
+
+        EXPECT_EQ (c.stored (loadProjectFile (file).project), "Day Shift") << label;
+        EXPECT_EQ (quits + services.count (Kind::fileChooser) + (isDefaultProject() ? 1 : 0), 1) << label;
+    }
+
+    // Typing the project refuses stops the command, as it stops Save.
+    open (makeSmallProject());
+    saveThenChange();
+    ASSERT_TRUE (model.saveProjectToCurrentFile().isOk());
+    services.calls.clear();
+    type (nameEditor(), "   ");
+    int quits = 0;
+    screen->confirmSaveBeforeClosing ([&] { ++quits; }, nullptr);
+    EXPECT_EQ (lastCall (Kind::messageBox).text, "Project name is required.");
+    EXPECT_EQ (services.count (Kind::question), 0);
+    EXPECT_EQ (quits, 0);
+    EXPECT_EQ (nameEditor().getText(), "Night Shift");
+
+    // Fields that hold what the project holds commit nothing, so a frame rate
+    // outside the table (which every commit refuses) never blocks quitting.
+    auto odd = makeSmallProject();
+    odd.info.fps.label = "26";
+    open (odd);
+    services.calls.clear();
+    screen->confirmSaveBeforeClosing ([&] { ++quits; }, nullptr);
+    EXPECT_EQ (quits, 1);
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
 }
 
 TEST_F (ProjectFileCommandsTest, SaveAsProposesAFileInTheDocumentsFolderAndAdjustsTheChosenName)

@@ -181,6 +181,31 @@ TEST_F (ProjectScheduleAssignmentTest, RemoveTakesEveryBlockOfTheCueInOneStep)
     EXPECT_FALSE (model.undoManager.canUndo());
 }
 
+// A button takes the focus from the field being typed in, but the commit that
+// posts arrives after the button's command has refreshed the panels: the
+// command must take the typing along first (Assign with the dates typed too).
+TEST_F (ProjectScheduleAssignmentTest, AssignAndRemoveKeepWhatWasTypedIntoTheOtherFields)
+{
+    for (const juce::String button : { "Assign Schedule", "Remove Schedule" })
+    {
+        openMarch();
+        select ("cue-a", 0);
+        type (childAt<juce::TextEditor> (l.cueName.field), "Harbour");
+        type (nameEditor(), "Night Shift II");
+
+        if (button == "Assign Schedule")
+            assign ("04-03-2025", "05-03-2025");
+        else
+            childShowing<juce::TextButton> (button).onClick();
+
+        EXPECT_EQ (model.data.cues[0].cueName, "Harbour") << button;
+        EXPECT_EQ (model.data.info.projectName, "Night Shift II") << button;
+        EXPECT_EQ (childAt<juce::TextEditor> (l.cueName.field).getText(), "Harbour") << button;
+        EXPECT_EQ (blocksOf ("cue-a"), button == "Assign Schedule" ? (Blocks { blockOf ("cue-a", 4, 5), blockOf ("cue-a", 10, 12) }) : Blocks {})
+            << button;
+    }
+}
+
 // A block with unusable dates is not listed, and the new list cannot keep it;
 // undo must still bring it back.
 TEST_F (ProjectScheduleAssignmentTest, UndoOfAnAssignmentBringsBackEveryBlockOfTheCue)
