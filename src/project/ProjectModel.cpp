@@ -68,25 +68,17 @@ void ProjectModel::noteChange() noexcept
     projectOpen = true;
 }
 
-OperationResult ProjectModel::performTransaction (const juce::String& name, juce::UndoableAction* action)
+OperationResult ProjectModel::performTransaction (const juce::String& name, juce::UndoableAction* action,
+                                                  const char* failureMessage)
 {
     lastActionResult = {};
     undoManager.beginNewTransaction (name);
 
     // The undo manager owns the action from here on, and deletes it when it
     // refuses to perform.
-    if (undoManager.perform (action))
-        return {};
+    if (! undoManager.perform (action))
+        return { ResultCode::invalidData, failureMessage };
 
-    // An action that refuses says why. Only a call from inside an undo or
-    // redo, which the framework turns down before the action runs, leaves no
-    // report; it must still not pass for a change that was made.
-    if (lastActionResult.isOk())
-    {
-        jassertfalse;
-        return { ResultCode::invalidData, "The project could not be changed." };
-    }
-
-    return { lastActionResult.code, lastActionResult.message, lastActionResult.details };
+    return {};
 }
 } // namespace vellumar

@@ -172,9 +172,10 @@ private:
     // unsaved.
     void adoptFile (const juce::File& file) noexcept;
 
-    // Opens a transaction and hands the action to the undo manager; a refused
-    // action gives the failure the action reported.
-    OperationResult performTransaction (const juce::String& name, juce::UndoableAction* action);
+    // Opens a transaction, hands the action to the undo manager and turns a
+    // refused action into code 5 with `failureMessage`.
+    OperationResult performTransaction (const juce::String& name, juce::UndoableAction* action,
+                                        const char* failureMessage);
 
     bool runUndoStep (bool undoing);
 

@@ -58,7 +58,8 @@ OperationResult ProjectModel::addCue (Cue cue)
     if (auto check = validateCueInput (cue, false); ! check.isOk())
         return check;
 
-    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)));
+    return performTransaction ("Add Cue", new AddCueUndoableAction (this, std::move (cue)),
+                               "Cue could not be added to the project.");
 }
 
 OperationResult ProjectModel::updateCue (const Cue& cue)
@@ -74,7 +75,8 @@ OperationResult ProjectModel::updateCue (const Cue& cue)
     if (*stored == cue)
         return {};
 
-    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue));
+    return performTransaction ("Edit Cue", new UpdateCueUndoableAction (this, *stored, cue),
+                               "Cue could not be updated.");
 }
 
 OperationResult ProjectModel::deleteCue (const CueId& cueId)
@@ -93,7 +95,8 @@ OperationResult ProjectModel::deleteCue (const CueId& cueId)
     info.blocks = getCueBlocks (cueId);
     info.blockPositions = getCueBlockPositions (cueId);
 
-    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)));
+    return performTransaction ("Delete Cue", new RemoveCueUndoableAction (this, std::move (info)),
+                               "Cue could not be removed from the project.");
 }
 
 //==============================================================================

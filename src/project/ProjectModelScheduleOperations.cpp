@@ -33,7 +33,8 @@ OperationResult ProjectModel::updateProjectInfo (const ProjectInfo& info)
         return {};
     }
 
-    return performTransaction ("Update Project Info", new UpdateProjectInfoUndoableAction (this, data.info, info));
+    return performTransaction ("Update Project Info", new UpdateProjectInfoUndoableAction (this, data.info, info),
+                               "Project info could not be updated.");
 }
 
 OperationResult ProjectModel::updateScheduleCalendar (const ScheduleCalendar& calendar)
@@ -52,7 +53,8 @@ OperationResult ProjectModel::updateScheduleCalendar (const ScheduleCalendar& ca
     }
 
     return performTransaction ("Update Working Days",
-                               new UpdateScheduleCalendarUndoableAction (this, data.scheduleCalendar, calendar));
+                               new UpdateScheduleCalendarUndoableAction (this, data.scheduleCalendar, calendar),
+                               "Project working days could not be updated.");
 }
 
 OperationResult ProjectModel::assignCueSchedule (const CueId& cueId, const CalendarDate& startDate, const CalendarDate& endDate)
@@ -72,7 +74,8 @@ OperationResult ProjectModel::assignCueSchedule (const CueId& cueId, const Calen
 
     return performTransaction ("Assign Cue Schedule",
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (current), std::move (replacement)));
+                                                                     std::move (current), std::move (replacement)),
+                               "Cue schedule could not be assigned.");
 }
 
 OperationResult ProjectModel::removeCueSchedule (const CueId& cueId)
@@ -87,7 +90,8 @@ OperationResult ProjectModel::removeCueSchedule (const CueId& cueId)
 
     return performTransaction ("Remove Cue Schedule",
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (current), {}));
+                                                                     std::move (current), {}),
+                               "Cue schedule could not be removed.");
 }
 
 OperationResult ProjectModel::replaceCueSchedule (const CueId& cueId,
@@ -108,7 +112,8 @@ OperationResult ProjectModel::replaceCueSchedule (const CueId& cueId,
 
     return performTransaction (nameOrDefault (transactionName, "Update Cue Schedule"),
                                new ReplaceCueScheduleUndoableAction (this, std::string (cueId.text()),
-                                                                     std::move (oldBlocks), std::move (newBlocks)));
+                                                                     std::move (oldBlocks), std::move (newBlocks)),
+                               "Cue schedule could not be updated.");
 }
 
 OperationResult ProjectModel::appendScheduleBlock (const CueId& cueId,
@@ -133,7 +138,8 @@ OperationResult ProjectModel::replaceProjectSchedule (std::vector<ScheduleAssign
 
     return performTransaction (nameOrDefault (transactionName, "Update Project Schedule"),
                                new ReplaceProjectScheduleUndoableAction (this, std::move (oldAssignments),
-                                                                         std::move (newAssignments)));
+                                                                         std::move (newAssignments)),
+                               "Project schedule could not be updated.");
 }
 
 //==============================================================================
