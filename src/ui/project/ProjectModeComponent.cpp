@@ -61,10 +61,17 @@ void showOperationError (UiServices& services, const juce::String& title, const 
 
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder)
 {
-    // A name is not a path: separators and other characters no file name may
-    // hold are dropped, and what stands before the extension must not be
+    // A name is not a path: separators, control characters and the few
+    // characters Windows refuses in a file name are dropped (commas, '#' and
+    // the like are kept), and what stands before the extension must not be
     // empty, "." or "..", so the proposal stays in the folder.
-    auto stem = juce::File::createLegalFileName (projectName.trim());
+    juce::String stem;
+    for (const auto c : projectName.trim())
+        if (c >= 0x20 && c != 0x7f && ! juce::String ("\\/:*?\"<>|").containsChar (c))
+            stem += juce::String::charToString (c);
+
+    // Far below every file system's limit on a name's length.
+    stem = stem.substring (0, 128).trim();
     if (stem.containsChar ('.'))
         stem = stem.upToLastOccurrenceOf (".", false, false);
 

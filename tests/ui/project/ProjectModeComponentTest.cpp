@@ -534,6 +534,8 @@ TEST (ProjectSaveAsFile, ProposalAndExtension)
         { "Score.VELLUMAR", "Score.vellumar" },      { "..", "timeline_project.vellumar" },
         { ".", "timeline_project.vellumar" },        { ".hidden", "timeline_project.vellumar" },
         { "../../etc/passwd", "timeline_project.vellumar" }, { "a/b\\c: d?", "abc d.vellumar" },
+        { "Smith, Jones #2; take @3", "Smith, Jones #2; take @3.vellumar" },
+        { "tab\there", "tabhere.vellumar" },
     };
     for (const auto& c : cases)
     {
