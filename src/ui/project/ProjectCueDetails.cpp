@@ -89,7 +89,7 @@ void ProjectModeComponent::refreshCueDetails (FocusedEditor focusedEditor)
     }
     else if (hasCue)
     {
-        startText = endText = formatDisplayDate (projectStartOrToday (model.data));
+        startText = endText = formatDisplayDate (projectStartOrToday (model.data, services.getToday()));
     }
 
     show (scheduleStartEditor, startText);

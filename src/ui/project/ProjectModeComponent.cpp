@@ -95,7 +95,7 @@ ProjectModeComponent::ProjectModeComponent (ProjectModel& modelToUse, UiServices
       calendar (modelToUse, servicesToUse)
 {
     if (! model.isProjectOpen())
-        model.resetToNewProject (makeDefaultProject());
+        model.resetToNewProject (makeDefaultProject (services.getToday()));
 
     setOpaque (false);
     setupChildren();
@@ -741,7 +741,7 @@ void ProjectModeComponent::openProjectWithPrompt()
 
 void ProjectModeComponent::createNewProject()
 {
-    const auto reset = model.resetToNewProject (makeDefaultProject());
+    const auto reset = model.resetToNewProject (makeDefaultProject (services.getToday()));
 
     if (! reset.isOk())
     {

@@ -1,13 +1,12 @@
 #include "ui/project/ProjectScreenDefaults.h"
 
-#include "project/Today.h"
 #include "ui/project/ProjectScreenText.h"
 
 namespace vellumar
 {
-ProjectData makeDefaultProject()
+ProjectData makeDefaultProject (const CalendarDate& todayDate)
 {
-    const auto now = today();
+    const auto& now = todayDate;
 
     ProjectData project;
     project.info.projectName = "Untitled Project";
@@ -23,10 +22,10 @@ ProjectData makeDefaultProject()
     return project;
 }
 
-CalendarDate projectStartOrToday (const ProjectData& project)
+CalendarDate projectStartOrToday (const ProjectData& project, const CalendarDate& todayDate)
 {
     const auto& start = project.scheduleCalendar.startDate;
-    return isValidDate (start) ? start : today();
+    return isValidDate (start) ? start : todayDate;
 }
 
 const ScheduleAssignment* findFirstBlockOfCue (const ProjectData& project, const std::string& cueId)

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         MainComponentFixture::SetUp();
-        ASSERT_TRUE (model().resetToNewProject (makeDefaultProject()).isOk());
+        ASSERT_TRUE (model().resetToNewProject (makeDefaultProject (today())).isOk());
         main->getProjectScreen().refreshFromModel();
     }
 

@@ -59,7 +59,7 @@ protected:
 
     bool isDefaultProject() const
     {
-        return model.data.info == makeDefaultProject().info && model.data.cues.empty() && ! model.hasProjectFile();
+        return model.data.info == makeDefaultProject (today()).info && model.data.cues.empty() && ! model.hasProjectFile();
     }
 
     const test::FakeUiServices::Call& lastCall (Kind kind)

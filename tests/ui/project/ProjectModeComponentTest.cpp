@@ -262,7 +262,7 @@ TEST (ProjectScreenConstruction, WithoutAnOpenProjectStartsTheDefaultProject)
     EXPECT_TRUE (model.isUntitled());
     EXPECT_FALSE (model.isModified());
     EXPECT_FALSE (model.undoManager.canUndo());
-    EXPECT_EQ (model.data.info, makeDefaultProject().info);
+    EXPECT_EQ (model.data.info, makeDefaultProject (today()).info);
     EXPECT_EQ (model.data.scheduleCalendar.startDate, CalendarDate ({ 2025, 3, 5 }));
     EXPECT_TRUE (model.data.cues.empty());
     EXPECT_TRUE (services.calls.empty());

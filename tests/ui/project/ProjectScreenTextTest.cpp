@@ -1,4 +1,3 @@
-#include "project/Today.h"
 #include "ui/project/ProjectScreenDefaults.h"
 #include "ui/project/ProjectScreenText.h"
 
@@ -88,8 +87,7 @@ TEST (ProjectScreenText, StatusDifficultyAndSeconds)
 
 TEST (ProjectScreenDefaults, DefaultProjectStartsAndEndsToday)
 {
-    const ScopedFixedToday fixed ({ 2025, 3, 5 });
-    const auto project = makeDefaultProject();
+    const auto project = makeDefaultProject ({ 2025, 3, 5 });
 
     EXPECT_EQ (project.info.projectName, "Untitled Project");
     EXPECT_EQ (project.info.projectType, "Feature Film");
@@ -110,14 +108,14 @@ TEST (ProjectScreenDefaults, DefaultProjectStartsAndEndsToday)
 
 TEST (ProjectScreenDefaults, StartOrTodayAndFirstBlock)
 {
-    const ScopedFixedToday fixed ({ 2025, 3, 5 });
+    const CalendarDate fixedToday ({ 2025, 3, 5 });
 
     ProjectData project;
-    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_EQ (projectStartOrToday (project, fixedToday), CalendarDate ({ 2025, 3, 5 }));
     project.scheduleCalendar.startDate = { 2025, 2, 30 };
-    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2025, 3, 5 }));
+    EXPECT_EQ (projectStartOrToday (project, fixedToday), CalendarDate ({ 2025, 3, 5 }));
     project.scheduleCalendar.startDate = { 2024, 11, 4 };
-    EXPECT_EQ (projectStartOrToday (project), CalendarDate ({ 2024, 11, 4 }));
+    EXPECT_EQ (projectStartOrToday (project, fixedToday), CalendarDate ({ 2024, 11, 4 }));
 
     project.scheduleAssignments = { { CueId ("b"), { 2025, 1, 6 }, { 2025, 1, 7 } },
                                     { CueId ("a"), { 2025, 1, 9 }, { 2025, 1, 9 } },
