@@ -87,7 +87,13 @@ vellumar_build_release()
     cmake --build "$build" --target Vellumar -j "$(vellumar_jobs)"
 }
 
+# Parallel jobs for builds and test runs: VELLUMAR_JOBS when set (several
+# builds sharing one machine), otherwise one per core.
 vellumar_jobs()
 {
-    nproc 2>/dev/null || echo 2
+    if [ -n "${VELLUMAR_JOBS:-}" ]; then
+        echo "$VELLUMAR_JOBS"
+    else
+        nproc 2>/dev/null || echo 2
+    fi
 }
