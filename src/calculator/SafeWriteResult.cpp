@@ -22,6 +22,7 @@ OperationResult toOperationResult (const SafeWriteOutcome& outcome, const juce::
     {
         case SafeWriteStatus::ok:              return {};
         case SafeWriteStatus::noPath:          return { messages.noPathCode, messages.noPath };
+        case SafeWriteStatus::nameTooLong:     return failure (messages.nameTooLong, target);
         case SafeWriteStatus::protectedTarget: return failure (messages.protectedTarget, target);
         case SafeWriteStatus::cannotCreate:    return failure (messages.cannotCreate, temporaryOrTarget);
         case SafeWriteStatus::writeFailed:

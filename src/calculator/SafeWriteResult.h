@@ -7,6 +7,10 @@
 
 namespace vellumar
 {
+// A name the user typed that no file system takes is said to be that, since
+// "could not be written" would send the user looking at the disk.
+inline constexpr const char* fileNameTooLongMessage = "The file name is too long.";
+
 // What one caller of the safe writer tells the user for each way a write can
 // fail. Every failure is code 7 except a missing path, whose code the caller
 // chooses.
@@ -22,6 +26,8 @@ struct SafeWriteMessages
     // With paths, a failure carries one detail: the temporary file's full path
     // when it could not be created or written, otherwise the target's.
     bool withPaths = false;
+
+    std::string nameTooLong = fileNameTooLongMessage;
 };
 
 // The caller's result for a write: success, or the code and message that go

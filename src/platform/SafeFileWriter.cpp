@@ -1,6 +1,7 @@
 #include "platform/SafeFileWriter.h"
 
 #include "platform/FileChecks.h"
+#include "platform/FileNameLength.h"
 #include "platform/FileSystemCalls.h"
 
 #include <algorithm>
@@ -16,10 +17,20 @@ constexpr std::size_t maxBytesPerWrite = 1u << 20;
 // skipped; this many collisions in a row mean something else is wrong.
 constexpr int maxNameAttempts = 16;
 
+// The target's name with a dot before it and a random mark after its stem;
+// the stem, and for a name that is nearly all extension the extension too, is
+// shortened so that the sibling's name fits wherever the target's does.
 juce::File temporarySiblingFor (const juce::File& target, juce::Random& random)
 {
-    return target.getSiblingFile ("." + target.getFileNameWithoutExtension() + "_temp"
-                                  + juce::String::toHexString (random.nextInt()) + target.getFileExtension());
+    const auto mark = "_temp" + juce::String::toHexString (random.nextInt());
+    auto extension = target.getFileExtension();
+    const int room = maxFileNameLength - 1;
+
+    auto stem = fitFileNameStem (target.getFileNameWithoutExtension(), mark + extension, room);
+    if (! fileNameFits ("." + stem + mark + extension))
+        extension = fitFileNameStem (extension, mark, room);
+
+    return target.getSiblingFile ("." + stem + mark + extension);
 }
 
 bool writeAll (FileSystemCalls& calls, FileSystemCalls::Handle handle, const void* data, std::size_t numBytes)
@@ -54,6 +65,9 @@ SafeWriteOutcome writeFileSafely (const juce::File& target, const void* data, st
 
     if (target.getFullPathName().isEmpty())
         return fail (SafeWriteStatus::noPath);
+
+    if (! fileNameFits (target.getFileName()))
+        return fail (SafeWriteStatus::nameTooLong);
 
     if (target.isDirectory() || (target.existsAsFile() && isMarkedReadOnly (target)))
         return fail (SafeWriteStatus::protectedTarget);

@@ -1,5 +1,6 @@
 #include "platform/SafeFileWriter.h"
 
+#include "platform/FileNameLength.h"
 #include "support/FaultyFileSystemCalls.h"
 #include "support/PlatformSupport.h"
 #include "support/TemporaryFolder.h"
@@ -135,6 +136,66 @@ TEST_F (SafeFileWriterTest, ATakenTemporaryNameIsSkipped)
 
     EXPECT_EQ (calls.getCalls(), (Calls { "createNewFile", "createNewFile", "write", "syncFile", "close", "replace", "syncFolder" }));
     EXPECT_EQ (target.loadFileAsString(), "new");
+}
+// A name at the file system's limit leaves no room for the temporary
+// sibling's mark: the sibling's stem (or, for a name that is nearly all
+// extension, its extension) is shortened instead, so the target is written.
+TEST_F (SafeFileWriterTest, ATargetWhoseNameFitsIsWrittenHoweverLong)
+{
+    const auto repeated = [] (const char* letter, int times) {
+        juce::String text;
+        for (int i = 0; i < times; ++i)
+            text += juce::String::fromUTF8 (letter);
+        return text;
+    };
+    const juce::String names[] = {
+        repeated ("x", 251) + ".txt",
+        "a." + repeated ("x", 253),
+        repeated ("\xC3\xA9", 125) + ".txt",        // 254 bytes
+        repeated ("\xE6\xB5\xB7", 82) + ".mid",     // 250 bytes
+        repeated ("\xF0\x9F\x8E\xAC", 62) + ".pdf", // 252 bytes, 128 UTF-16 units
+    };
+
+    for (const auto& name : names)
+    {
+        SCOPED_TRACE (name);
+        ASSERT_TRUE (fileNameFits (name, FileNameUnit::utf8Byte) && fileNameFits (name, FileNameUnit::utf16Unit));
+
+        const auto target = root.getChildFile (name);
+        const auto outcome = writeFileSafely (target, std::string ("long"));
+        ASSERT_TRUE (outcome.isOk()) << static_cast<int> (outcome.status);
+        EXPECT_EQ (target.loadFileAsString(), "long");
+
+        const auto sibling = outcome.temporaryFile.getFileName();
+        EXPECT_TRUE (fileNameFits (sibling)) << sibling;
+        EXPECT_TRUE (sibling.startsWith (".")) << sibling;
+        EXPECT_TRUE (sibling.contains ("_temp")) << sibling;
+        if (target.getFileExtension().length() < 10)
+            EXPECT_TRUE (outcome.temporaryFile.hasFileExtension (target.getFileExtension())) << sibling;
+
+        EXPECT_EQ (filesIn (root), 1);
+        ASSERT_TRUE (target.deleteFile());
+    }
+}
+
+// A name longer than any file system takes is refused before anything is
+// made, with its own status, so that callers can say what is wrong.
+TEST_F (SafeFileWriterTest, ANameTooLongIsRefusedBeforeAnythingIsMade)
+{
+    const auto target = root.getChildFile ("missing").getChildFile (juce::String::repeatedString ("x", maxFileNameLength - 3) + ".txt");
+    ASSERT_FALSE (fileNameFits (target.getFileName()));
+
+    test::FaultyFileSystemCalls calls;
+    SafeWriteOutcome outcome;
+    {
+        ScopedFileSystemCalls inPlace (calls);
+        outcome = writeFileSafely (target, std::string ("x"));
+    }
+
+    EXPECT_EQ (outcome.status, SafeWriteStatus::nameTooLong);
+    EXPECT_EQ (outcome.temporaryFile, juce::File());
+    EXPECT_TRUE (calls.getCalls().empty());
+    EXPECT_EQ (filesIn (root), 0);
 }
 } // namespace
 } // namespace vellumar

@@ -3,6 +3,7 @@
 #include "export/MidiTempoMap.h"
 #include "export/ProjectCueList.h"
 #include "export/report/ProjectReport.h"
+#include "platform/FileNameLength.h"
 #include "platform/FileSystemCalls.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectFixtures.h"
@@ -209,6 +210,23 @@ TEST_F (WriterFaultTableTest, EveryWriterSurvivesEveryFailingCall)
                 }
 
     RecordProperty ("runs", runs);
+}
+
+// A name no file system takes, as a user may type it into a save dialog,
+// is refused by every writer with the same plain message, and nothing is made.
+TEST_F (WriterFaultTableTest, EveryWriterRefusesANameTooLongForTheFileSystem)
+{
+    for (const auto& row : allWriters())
+    {
+        SCOPED_TRACE (row.name);
+        const auto target = root.getChildFile (juce::String::repeatedString ("n", maxFileNameLength) + row.fileName);
+        const auto result = row.write (target);
+
+        EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed);
+        if (! row.messages.empty())
+            EXPECT_EQ (result.message, "The file name is too long.");
+        EXPECT_TRUE (namesIn (root).isEmpty()) << namesIn (root).joinIntoString (", ");
+    }
 }
 
 #if ! JUCE_WINDOWS
