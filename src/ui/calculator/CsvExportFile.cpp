@@ -14,4 +14,12 @@ juce::File withCsvExtension (const juce::File& chosen)
 
     return chosen.withFileExtension (".csv");
 }
+
+juce::String csvExportFailureMessage (const SafeWriteOutcome& outcome)
+{
+    if (outcome.status == SafeWriteStatus::nameTooLong)
+        return fileNameTooLongMessage;
+
+    return "The CSV file could not be saved to the selected location.";
+}
 } // namespace vellumar

@@ -1367,10 +1367,10 @@ void MainComponent::writeCsvExport (const juce::File& chosen)
         // Spreadsheets want CR LF, also for the line breaks inside quoted cells.
         const auto bytes = withWindowsLineEnds (buildCalculatorCsv (safeThis->appState).toStdString());
 
-        if (! writeFileSafely (target, bytes).isOk())
+        if (const auto written = writeFileSafely (target, bytes); ! written.isOk())
             safeThis->services.showMessageBox ({ juce::MessageBoxIconType::WarningIcon,
                                                  "Export CSV",
-                                                 "The CSV file could not be saved to the selected location." });
+                                                 csvExportFailureMessage (written) });
     });
 }
 

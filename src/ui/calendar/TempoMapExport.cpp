@@ -1,6 +1,7 @@
 #include "ui/calendar/TempoMapExport.h"
 
 #include "export/CueTextFormat.h"
+#include "platform/FileNameLength.h"
 
 #include <algorithm>
 
@@ -12,13 +13,15 @@ juce::String makeTempoMapFileName (const Cue& cue)
     if (number.isEmpty())
         number = "-";
 
-    auto name = "R" + juce::String (std::max (cue.reelNumber, 1)) + "_C" + number + "_TempoMap.mid";
-    name = name.replaceCharacter (' ', '_');
+    const juce::String tail ("_TempoMap.mid");
+    auto stem = "R" + juce::String (std::max (cue.reelNumber, 1)) + "_C" + number;
+    stem = stem.replaceCharacter (' ', '_');
 
     for (const auto character : juce::String ("\\/:*?\"<>|"))
-        name = name.replaceCharacter (character, '_');
+        stem = stem.replaceCharacter (character, '_');
 
-    return name;
+    // A long cue number is shortened so that the file system takes the name.
+    return fitProposedFileStem (stem, tail) + tail;
 }
 
 UiServices::FileChooserRequest makeTempoMapChooser (const juce::File& initialFile)

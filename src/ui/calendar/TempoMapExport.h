@@ -13,7 +13,8 @@ namespace vellumar
 inline constexpr DragToDawPreferences calendarTempoMapOptions { true, true, false };
 
 // "R<reel>_C<number>_TempoMap.mid": the reel at least 1, the trimmed cue
-// number or "-"; spaces and the characters \ / : * ? " < > | become "_".
+// number or "-"; spaces and the characters \ / : * ? " < > | become "_". A
+// long cue number is shortened so that the file system takes the name.
 juce::String makeTempoMapFileName (const Cue& cue);
 
 // The save dialog "Export MIDI Tempo Map" for "*.mid;*.midi", starting at

@@ -3,6 +3,7 @@
 #include "export/CueSheetWorkbook.h"
 #include "export/ProjectCueList.h"
 #include "export/report/ProjectReport.h"
+#include "platform/FileNameLength.h"
 
 namespace vellumar
 {
@@ -88,7 +89,7 @@ juce::String makeExportFileName (const juce::String& projectName, const juce::St
     if (base.isEmpty())
         base = "Project";
 
-    return base + suffix;
+    return fitProposedFileStem (base, suffix) + suffix;
 }
 
 juce::File withExportExtension (const juce::File& chosen, const juce::String& extension)

@@ -34,6 +34,7 @@ const ProjectExport& cueSheetExport();
 // The project's name with every character but ASCII letters, digits, space,
 // '-' and '_' removed, trimmed, "Project" when nothing is left, then the
 // suffix: "Score: Act I/II" and " Report.pdf" give "Score Act III Report.pdf".
+// A long name is shortened before the suffix, so that the file system takes it.
 juce::String makeExportFileName (const juce::String& projectName, const juce::String& suffix);
 
 // The chosen file, with the extension added when its name has none at all;

@@ -4,6 +4,7 @@
 #include "common/DurationText.h"
 #include "common/Utf8Text.h"
 #include "export/CueTextFormat.h"
+#include "platform/FileNameLength.h"
 #include "project/DisplayDate.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectSummary.h"
@@ -70,10 +71,12 @@ juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File&
         if (c >= 0x20 && c != 0x7f && ! juce::String ("\\/:*?\"<>|").containsChar (c))
             stem += juce::String::charToString (c);
 
-    // Far below every file system's limit on a name's length.
-    stem = stem.substring (0, 128).trim();
+    stem = stem.trim();
     if (stem.containsChar ('.'))
         stem = stem.upToLastOccurrenceOf (".", false, false);
+
+    // File systems count a name's length in bytes (or UTF-16 units), not letters.
+    stem = fitProposedFileStem (stem, projectFileExtension);
 
     if (stem.trim().isEmpty() || stem.containsOnly ("."))
         stem = "timeline_project";

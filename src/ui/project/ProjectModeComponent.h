@@ -319,7 +319,8 @@ void showOperationError (UiServices& services, const juce::String& title, const 
 // Save As's proposal for a project that has no file yet: the trimmed project
 // name with the project extension in place of any extension it has (the text
 // after its last dot), in the given folder and never outside it: a name left
-// empty or made of dots only becomes "timeline_project".
+// empty or made of dots only becomes "timeline_project". A long name is
+// shortened so that the file system takes it (fitProposedFileStem).
 juce::File defaultSaveAsFile (const juce::String& projectName, const juce::File& folder);
 
 // The chosen file with the project extension, added or put in place of

@@ -210,6 +210,17 @@ TEST_F (CalculatorExportTest, AFailedWriteSaysSoAndLeavesTheOldFileAsItWas)
     EXPECT_EQ (readBytes (blocker), "x");
 }
 
+// A name typed longer than the file system takes is not a failed disk.
+TEST_F (CalculatorExportTest, ANameTooLongForTheFileSystemIsSaidToBeSo)
+{
+    exportTo (documents.getChildFile (juce::String::repeatedString ("t", 252) + ".csv"));
+
+    const auto& box = lastCall (Kind::messageBox);
+    EXPECT_EQ (box.title, "Export CSV");
+    EXPECT_EQ (box.text, "The file name is too long.");
+    EXPECT_TRUE (filesInDocuments().isEmpty());
+}
+
 TEST_F (CalculatorExportTest, ACancelledChooserWritesNothingAndTheNextClickStartsAnother)
 {
     main->getExportCsvButton().onClick();

@@ -31,6 +31,13 @@ TEST (CueMenuPieces, TempoMapFileNamesAreSafe)
         cue.cueNumber = c.number;
         EXPECT_EQ (makeTempoMapFileName (cue), c.name) << c.number;
     }
+
+    // A cue number of 300 characters is cut so the name and the writer's
+    // temporary sibling of it fit the file system's limit.
+    Cue cue;
+    cue.reelNumber = 2;
+    cue.cueNumber = std::string (300, '7');
+    EXPECT_EQ (makeTempoMapFileName (cue), "R2_C" + juce::String::repeatedString ("7", 241 - 4 - 13) + "_TempoMap.mid");
 }
 } // namespace
 } // namespace vellumar

@@ -33,6 +33,19 @@ TEST (ProjectExportNames, DefaultFileNameKeepsOnlyPlainCharacters)
     };
     for (const auto& c : cases)
         EXPECT_EQ (makeExportFileName (juce::String::fromUTF8 (c.projectName), c.suffix), c.expected) << c.projectName;
+
+    // A long name keeps its suffix whole and leaves room for the temporary
+    // sibling the writer makes: 241 characters in all, no space before the suffix.
+    const auto longName = juce::String::repeatedString ("Long Film Title ", 19).substring (0, 300);
+    for (const auto* suffix : { " Report.pdf", " Cue List.txt", " - Cue Sheet.xlsx" })
+    {
+        const auto name = makeExportFileName (longName, suffix);
+        EXPECT_TRUE (name.endsWith (suffix)) << name;
+        EXPECT_LE (name.length(), 241) << name;
+        EXPECT_GT (name.length(), 241 - 6) << name;
+        EXPECT_TRUE (longName.startsWith (name.dropLastCharacters (juce::String (suffix).length()))) << name;
+        EXPECT_FALSE (name.contains ("  ")) << name;
+    }
 }
 
 TEST (ProjectExportNames, ChosenNameGetsTheExtensionOnlyWhenItHasNone)

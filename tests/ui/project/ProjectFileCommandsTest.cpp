@@ -361,6 +361,42 @@ TEST_F (ProjectFileCommandsTest, SaveAsProposesAFileInTheDocumentsFolderAndAdjus
     EXPECT_EQ (toasts, 4);
 }
 
+// A 300-letter name is proposed shortened so that the file system takes it
+// (and the writer's temporary sibling of it), and it is written; a name the
+// user makes longer than that is refused with a plain message.
+TEST_F (ProjectFileCommandsTest, SaveAsOfALongNameProposesAFileThatIsWritten)
+{
+    const auto hebrew = juce::String::repeatedString (juce::String::fromUTF8 ("\xD7\xA9"), 300);
+    typeAndReturn (nameEditor(), hebrew);
+    ASSERT_EQ (model.data.info.projectName, hebrew.toStdString());
+
+    click ("Save As");
+    const auto proposal = lastCall (Kind::fileChooser).chooser.initialFile;
+    EXPECT_EQ (proposal.getParentDirectory(), folder.getFile());
+    EXPECT_EQ (proposal.getFileName(), hebrew.substring (0, 116) + ".vellumar") << "241 bytes";
+
+    services.chooseFile (proposal);
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
+    EXPECT_EQ (model.getProjectFile(), proposal);
+    EXPECT_EQ (loadProjectFile (proposal).project.info.projectName, hebrew.toStdString());
+    EXPECT_EQ (toasts, 1);
+
+    // 128 letters (256 bytes here) are too many for a name: said as such.
+    services.calls.clear();
+    model.markModified();
+    click ("Save As");
+    const auto typed = folder.getChildFile (hebrew.substring (0, 128));
+    services.chooseFile (typed);
+
+    const auto& failure = lastCall (Kind::messageBox);
+    EXPECT_EQ (failure.title, "Save Project");
+    EXPECT_EQ (failure.text, "The file name is too long.\n\n" + typed.withFileExtension (".vellumar").getFullPathName());
+    EXPECT_TRUE (model.isModified());
+    EXPECT_EQ (model.getProjectFile(), proposal);
+    EXPECT_EQ (toasts, 1);
+    EXPECT_EQ (folder.getFile().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
 TEST_F (ProjectFileCommandsTest, SaveAsAsksBeforeReplacingAFileItsExtensionNames)
 {
     const auto existing = folder.getChildFile ("Cue Ideas.vellumar");
