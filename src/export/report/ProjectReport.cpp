@@ -5,6 +5,7 @@
 #include "export/report/PdfDocumentWriter.h"
 #include "export/report/PdfDrawing.h"
 #include "export/report/PdfImage.h"
+#include "export/report/PdfTextMetrics.h"
 #include "export/report/ReportBarLayout.h"
 #include "export/report/ReportText.h"
 #include "project/DisplayDate.h"
@@ -29,6 +30,39 @@ constexpr double barAreaWidth = 464.0;
 constexpr double barCentreY = 279.0;
 constexpr double tallestBar = 112.0;
 constexpr double shortestBar = 8.0;
+
+// Text stays inside the boxes' 504-point width: the header from x 54, the
+// boxes' values from x 72 to 18 points before the right edge, each value at
+// least this far short of the next column.
+constexpr double printableRight = 558.0;
+constexpr double boxValueRight = 540.0;
+constexpr double columnGap = 10.0;
+
+struct LabelledValue
+{
+    juce::String label;
+    juce::String value;
+    double x;
+};
+
+// One row of labelled values, each within the room its column leaves before
+// the next one (the last within the box).
+void drawLabelledRow (std::string& content, const PdfPalette& palette, double y, const std::vector<LabelledValue>& row)
+{
+    for (std::size_t i = 0; i < row.size(); ++i)
+    {
+        const double right = i + 1 < row.size() ? row[i + 1].x - columnGap : boxValueRight;
+        drawLabelledValue (content, palette, row[i].label, row[i].value, row[i].x, y, right - row[i].x);
+    }
+}
+
+// A header line in the printable width.
+void drawHeaderText (std::string& content, const juce::String& text, double y, double fontSize,
+                     const PdfColour& colour, const juce::String& font)
+{
+    constexpr double x = 54;
+    drawText (content, fitTextToWidth (text, fontSize, font == "F2", printableRight - x), x, y, fontSize, colour, font);
+}
 
 std::vector<PdfImage> loadFooterImages (bool darkMode, const PdfColour& background)
 {
@@ -56,7 +90,7 @@ void drawHeader (std::string& content, const PdfPalette& palette, const juce::St
                  const ExportDetails& details)
 {
     drawText (content, "PROJECT REPORT", 54, 61, 10, palette.accent, bold);
-    drawText (content, projectName, 54, 86, 20.5, palette.text, bold);
+    drawHeaderText (content, projectName, 86, 20.5, palette.text, bold);
 
     double y = 113;
     const auto personLine = [&] (const char* label, const juce::String& name)
@@ -64,15 +98,14 @@ void drawHeader (std::string& content, const PdfPalette& palette, const juce::St
         if (name.isEmpty())
             return;
 
-        drawText (content, label + name, 54, y, 10, palette.mutedText, regular);
+        drawHeaderText (content, label + name, y, 10, palette.mutedText, regular);
         y += 15;
     };
 
     personLine ("Composer: ", details.composer);
     personLine ("Director: ", details.director);
     personLine ("Producer: ", details.producer);
-    drawText (content, "Date Generated: " + formatDisplayDate (today()), 54, y, 10,
-              palette.mutedText, regular);
+    drawHeaderText (content, "Date Generated: " + formatDisplayDate (today()), y, 10, palette.mutedText, regular);
 }
 
 void drawCueBars (std::string& content, const PdfPalette& palette, const std::vector<Cue>& cues)
@@ -131,36 +164,40 @@ void drawInformation (std::string& content, const PdfPalette& palette, const Pro
 
     drawText (content, "Project Information", 54, 435, 13.5, palette.text, bold);
     fillRect (content, 54, 452, 504, 85, palette.shade);
-    drawLabelledValue (content, palette, "Project Name", projectName, 72, 472);
-    drawLabelledValue (content, palette, "Start Date", formatDisplayDate (info.startDate), 212, 472);
-    drawLabelledValue (content, palette, "Deadline", formatDisplayDate (info.deadline), 332, 472);
-    drawLabelledValue (content, palette, "FPS", toJuceString (info.fps.label), 452, 472);
-    drawLabelledValue (content, palette, "Reels", juce::String (info.reels), 72, 512);
-    drawLabelledValue (content, palette, "Working Days", juce::String (workingDays), 212, 512);
-    drawLabelledValue (content, palette, "Working Days Left", juce::String (summary.workingDays), 332, 512);
+    drawLabelledRow (content, palette, 472,
+                     { { "Project Name", projectName, 72 },
+                       { "Start Date", formatDisplayDate (info.startDate), 212 },
+                       { "Deadline", formatDisplayDate (info.deadline), 332 },
+                       { "FPS", toJuceString (info.fps.label), 452 } });
+    drawLabelledRow (content, palette, 512,
+                     { { "Reels", juce::String (info.reels), 72 },
+                       { "Working Days", juce::String (workingDays), 212 },
+                       { "Working Days Left", juce::String (summary.workingDays), 332 } });
 }
 
 void drawSummary (std::string& content, const PdfPalette& palette, const ProjectSummary& summary)
 {
     drawText (content, "Project Summary", 54, 574, 13.5, palette.text, bold);
     fillRect (content, 54, 591, 504, 108, palette.shade);
-    drawLabelledValue (content, palette, "Total Music", formatSummaryDuration (summary.totalSeconds), 72, 612);
-    drawLabelledValue (content, palette, "Completed Music", formatSummaryDuration (summary.completedSeconds), 192, 612);
-    drawLabelledValue (content, palette, "Remaining Music", formatSummaryDuration (summary.remainingSeconds), 332, 612);
-    drawLabelledValue (content, palette, "Completion",
-                       formatCompletionPercent (summary.completedSeconds, summary.totalSeconds), 452, 612);
-    drawLabelledValue (content, palette, "Total Cues", juce::String (summary.cueCount), 72, 660);
-    drawLabelledValue (content, palette, "Completed Cues", juce::String (summary.completedCount), 192, 660);
-    drawLabelledValue (content, palette, "Remaining Cues", juce::String (summary.remainingCount), 332, 660);
-    drawLabelledValue (content, palette, "Avg Output / Day", formatSummaryDuration (summary.perDaySeconds), 452, 660);
+    drawLabelledRow (content, palette, 612,
+                     { { "Total Music", formatSummaryDuration (summary.totalSeconds), 72 },
+                       { "Completed Music", formatSummaryDuration (summary.completedSeconds), 192 },
+                       { "Remaining Music", formatSummaryDuration (summary.remainingSeconds), 332 },
+                       { "Completion", formatCompletionPercent (summary.completedSeconds, summary.totalSeconds), 452 } });
+    drawLabelledRow (content, palette, 660,
+                     { { "Total Cues", juce::String (summary.cueCount), 72 },
+                       { "Completed Cues", juce::String (summary.completedCount), 192 },
+                       { "Remaining Cues", juce::String (summary.remainingCount), 332 },
+                       { "Avg Output / Day", formatSummaryDuration (summary.perDaySeconds), 452 } });
 }
 } // namespace
 
 void drawLabelledValue (std::string& content, const PdfPalette& palette, const juce::String& label,
-                        const juce::String& value, double x, double y)
+                        const juce::String& value, double x, double y, double maxWidth)
 {
-    drawText (content, label, x, y, 8.5, palette.mutedText, regular);
-    drawText (content, value.isEmpty() ? juce::String ("-") : value, x, y + 13, 11, palette.text, regular);
+    drawText (content, fitTextToWidth (label, 8.5, false, maxWidth), x, y, 8.5, palette.mutedText, regular);
+    drawText (content, fitTextToWidth (value.isEmpty() ? juce::String ("-") : value, 11, false, maxWidth), x, y + 13,
+              11, palette.text, regular);
 }
 
 void drawLegendItem (std::string& content, const PdfPalette& palette, const PdfColour& colour,

@@ -19,8 +19,9 @@ OperationResult exportProjectReportPdf (const ProjectData& project, const Export
                                         const juce::File& destination);
 
 // A small muted label with its value below it; an empty value shows as "-".
+// Each is shortened with an ellipsis to fit in `maxWidth` points.
 void drawLabelledValue (std::string& content, const PdfPalette& palette, const juce::String& label,
-                        const juce::String& value, double x, double y);
+                        const juce::String& value, double x, double y, double maxWidth);
 
 // A colour swatch and its label at x, which then moves on to the next item.
 void drawLegendItem (std::string& content, const PdfPalette& palette, const PdfColour& colour,

@@ -1,5 +1,7 @@
 #include "export/report/WinAnsiText.h"
 
+#include "export/report/AccentComposition.h"
+
 namespace vellumar
 {
 namespace
@@ -38,10 +40,11 @@ unsigned char toWinAnsiByte (juce::juce_wchar character) noexcept
 
 std::string toWinAnsi (const juce::String& text)
 {
+    const auto composed = composeAccents (text);
     std::string bytes;
-    bytes.reserve (static_cast<std::size_t> (text.length()));
+    bytes.reserve (static_cast<std::size_t> (composed.length()));
 
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    for (auto p = composed.getCharPointer(); ! p.isEmpty(); ++p)
         bytes += static_cast<char> (toWinAnsiByte (*p));
 
     return bytes;

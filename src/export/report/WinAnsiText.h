@@ -13,7 +13,8 @@ namespace vellumar
 // (control characters included).
 unsigned char toWinAnsiByte (juce::juce_wchar character) noexcept;
 
-// The text transcoded to WinAnsi bytes, one a character.
+// The text, its letters and combining accents composed, transcoded to WinAnsi
+// bytes, one a character.
 std::string toWinAnsi (const juce::String& text);
 
 // The text transcoded to WinAnsi and made safe inside a literal string of the

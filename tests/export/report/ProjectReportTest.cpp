@@ -1,5 +1,6 @@
 #include "export/report/ProjectReport.h"
 
+#include "export/report/HelveticaWidthTable.h"
 #include "export/report/ReportBarLayout.h"
 #include "project/Today.h"
 #include "support/TemporaryFolder.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -118,6 +120,70 @@ ExportDetails makeDetails (bool darkMode)
     details.darkMode = darkMode;
     return details;
 }
+
+// A run of text on the page, as the content stream places it: its box from
+// the baseline's left end across the Helvetica width of its bytes, from the
+// font's descent to its ascent (in the page's bottom-up points).
+struct TextBox
+{
+    std::string text; // WinAnsi bytes, unescaped
+    double baseline, left, bottom, right, top;
+
+    bool overlaps (const TextBox& other) const
+    {
+        constexpr double tolerance = 0.01;
+        return left < other.right - tolerance && other.left < right - tolerance
+               && bottom < other.top - tolerance && other.bottom < top - tolerance;
+    }
+};
+
+std::vector<TextBox> textBoxes (const std::string& content)
+{
+    static const std::regex drawn (R"(BT /(F1|F2) ([0-9.]+) Tf ([0-9.]+) ([0-9.]+) Td \(((?:[^\\)]|\\.)*)\) Tj ET)");
+    std::vector<TextBox> boxes;
+
+    for (auto match = std::sregex_iterator (content.begin(), content.end(), drawn); match != std::sregex_iterator(); ++match)
+    {
+        const auto& widths = (*match)[1] == "F2" ? helveticaBoldWidths : helveticaWidths;
+        const double size = std::stod ((*match)[2]);
+        const double x = std::stod ((*match)[3]);
+        const double y = std::stod ((*match)[4]);
+
+        std::string text;
+        const std::string escaped = (*match)[5];
+        for (std::size_t i = 0; i < escaped.size(); ++i)
+            text += escaped[i] == '\\' ? escaped[++i] : escaped[i];
+
+        double width = 0;
+        for (const char byte : text)
+            width += widths[static_cast<unsigned char> (byte)] * size / 1000.0;
+
+        boxes.push_back ({ text, y, x, y - 0.207 * size, x + width, y + 0.718 * size });
+    }
+
+    return boxes;
+}
+
+// The project whose name, people and values are the longest the page gets.
+ProjectData makeLongProject (const juce::String& name)
+{
+    auto project = makeProject();
+    project.info.projectName = name.toStdString();
+    project.info.fps.label = "29.97 DF (NTSC, drop frame, broadcast)";
+    project.info.reels = 1234567890;
+    return project;
+}
+
+ExportDetails makeLongDetails()
+{
+    auto details = makeDetails (true);
+    details.composer = juce::String::repeatedString (juce::String::fromUTF8 ("Zoe\xCC\x88 Ame\xCC\x81lie Fairweather-Lindqvist "), 6);
+    details.director = juce::String::repeatedString ("Director with a very long name ", 8);
+    details.producer = juce::String::repeatedString ("P", 300);
+    return details;
+}
+
+const char* const lighthouse = "The Lighthouse Keeper's Daughter";
 
 class ProjectReportTest : public ::testing::Test
 {
@@ -342,5 +408,90 @@ TEST_F (ProjectReportTest, BarsStayInsideTheChartForAnyNumberOfCues)
     }
 }
 
+// A real film title, a 300-character name and long people: every text keeps
+// to its place (the header to the printable width, each value to the room
+// before the next column), shortened with an ellipsis, and no text is drawn
+// over another.
+TEST_F (ProjectReportTest, LongNamesAndValuesAreShortenedAndNeverOverprint)
+{
+    const juce::String names[] = { lighthouse, juce::String::repeatedString ("Long Film Title ", 19).substring (0, 300) };
+
+    for (const auto& name : names)
+    {
+        SCOPED_TRACE (name.length());
+        const auto boxes = textBoxes (contentStream (writeReport (makeLongProject (name), makeLongDetails())));
+        ASSERT_GT (boxes.size(), 40u);
+
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+        {
+            EXPECT_LE (boxes[i].right, 558 + 1e-6) << boxes[i].text;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE (boxes[i].overlaps (boxes[j])) << boxes[i].text << " | " << boxes[j].text;
+        }
+
+        // The title keeps its place and size, in full when it fits the page.
+        const auto title = std::find_if (boxes.begin(), boxes.end(), [] (const TextBox& b) { return b.baseline == 706; });
+        ASSERT_NE (title, boxes.end());
+        EXPECT_EQ (title->left, 54);
+        if (name == lighthouse)
+            EXPECT_EQ (title->text, lighthouse);
+        else
+        {
+            EXPECT_EQ (title->text.back(), '\x85') << title->text;
+            EXPECT_TRUE (name.startsWith (juce::String (title->text.substr (0, title->text.size() - 1)))) << title->text;
+        }
+    }
+
+    // Beside the start date the 32-character name is shortened, not run on.
+    const auto content = contentStream (writeReport (makeLongProject (lighthouse), makeLongDetails()));
+    EXPECT_NE (content.find ("BT /F1 11 Tf 72 307 Td (The Lighthouse Keeper'\x85) Tj ET\n"), std::string::npos) << content;
+    EXPECT_NE (content.find ("BT /F1 11 Tf 212 307 Td (01-03-2024) Tj ET\n"), std::string::npos);
+}
+
+// The same read back by a PDF reader: the word boxes it finds never overlap,
+// and a name typed with combining accents reads as the accented letters.
+TEST_F (ProjectReportTest, APdfReaderFindsNoOverlapsAndComposedAccents)
+{
+    VELLUMAR_LINUX_TOOLS_ONLY ("pdftotext");
+
+    const juce::String names[] = { lighthouse, juce::String::repeatedString ("Long Film Title ", 19).substring (0, 300),
+                                   juce::String::fromUTF8 ("Zoe\xCC\x88 Ame\xCC\x81lie") };
+    for (const auto& name : names)
+    {
+        SCOPED_TRACE (name.length());
+        writeReport (makeLongProject (name), makeLongDetails());
+        const auto html = runTool ({ "pdftotext", "-bbox", "-enc", "UTF-8", target().getFullPathName(), "-" });
+        ASSERT_EQ (html.exitCode, 0) << html.output;
+
+        struct Word
+        {
+            double xMin, yMin, xMax, yMax;
+            std::string text;
+        };
+        std::vector<Word> words;
+        static const std::regex word (R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+        for (auto m = std::sregex_iterator (html.output.begin(), html.output.end(), word); m != std::sregex_iterator(); ++m)
+            words.push_back ({ std::stod ((*m)[1]), std::stod ((*m)[2]), std::stod ((*m)[3]), std::stod ((*m)[4]), (*m)[5] });
+
+        ASSERT_GT (words.size(), 60u) << html.output;
+        for (std::size_t i = 0; i < words.size(); ++i)
+        {
+            EXPECT_LE (words[i].xMax, 558.5) << words[i].text;
+            for (std::size_t j = i + 1; j < words.size(); ++j)
+            {
+                const auto& a = words[i];
+                const auto& b = words[j];
+                const bool overlap = a.xMin < b.xMax - 0.01 && b.xMin < a.xMax - 0.01
+                                     && a.yMin < b.yMax - 0.01 && b.yMin < a.yMax - 0.01;
+                EXPECT_FALSE (overlap) << a.text << " | " << b.text;
+            }
+        }
+    }
+
+    const auto text = runTool ({ "pdftotext", "-raw", "-enc", "UTF-8", target().getFullPathName(), "-" });
+    EXPECT_NE (text.output.find ("Zo\xC3\xAB Am\xC3\xA9lie\n"), std::string::npos) << text.output;
+    EXPECT_NE (text.output.find ("Composer: Zo\xC3\xAB Am\xC3\xA9lie Fairweather"), std::string::npos) << text.output;
+    EXPECT_EQ (text.output.find ("?"), std::string::npos) << text.output;
+}
 } // namespace
 } // namespace vellumar
