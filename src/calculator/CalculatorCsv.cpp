@@ -30,7 +30,7 @@ juce::String resultTypeText (CalcMode mode)
 juce::String segmentRow (const SegmentData& segment)
 {
     juce::StringArray cells;
-    cells.add (escapeCsvField (segment.name));
+    cells.add (escapeCsvField (neutraliseCsvFormula (segment.name)));
     cells.add (csvBoolText (! isExcludedFromTimeline (segment)));
     cells.add (escapeCsvField (csvInputModeText (segment)));
     cells.add (escapeCsvField (segment.effectiveStartTimecode));
@@ -56,6 +56,14 @@ juce::String escapeCsvField (const juce::String& text)
         return unified;
 
     return "\"" + unified.replace ("\"", "\"\"") + "\"";
+}
+
+juce::String neutraliseCsvFormula (const juce::String& text)
+{
+    if (text.isNotEmpty() && juce::String ("=+-@\t\r").containsChar (text[0]))
+        return "'" + text;
+
+    return text;
 }
 
 juce::String csvResultText (const CalculationResult& result)

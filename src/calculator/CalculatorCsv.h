@@ -17,6 +17,11 @@ juce::String buildCalculatorCsv (const AppState& state);
 // line break is quoted with its quotes doubled.
 juce::String escapeCsvField (const juce::String& text);
 
+// A text that a spreadsheet would take for a formula (it begins with "=",
+// "+", "-", "@", a tab or a CR) with an apostrophe put before it, so that it
+// stays text; any other text as it is. Applied to what the user names.
+juce::String neutraliseCsvFormula (const juce::String& text);
+
 // The short result of a row: the first recommendation's label, else the title.
 juce::String csvResultText (const CalculationResult& result);
 

@@ -112,6 +112,48 @@ TEST (CalculatorCsv, EscapeField)
     EXPECT_EQ (escapeCsvField (juce::String::fromUTF8 ("\xc3\x89tude, 2")), juce::String::fromUTF8 ("\"\xc3\x89tude, 2\""));
 }
 
+// A name a spreadsheet would run as a formula gets an apostrophe and stays
+// text; everything else in the file, the other names included, is as before.
+TEST (CalculatorCsv, NamesThatLookLikeFormulasStayText)
+{
+    const auto csvNamed = [] (const juce::String& name) {
+        AppState state;
+        state.updateSegment (0, [&name] (SegmentData& s) { s.name = name; });
+        return buildCalculatorCsv (state);
+    };
+    const auto plain = csvNamed ("Main Title");
+    ASSERT_TRUE (plain.contains ("\nMain Title,TRUE,"));
+
+    struct Case
+    {
+        const char* name;
+        const char* cell;
+    };
+    const Case cases[] {
+        { "=1+1", "'=1+1" },
+        { "+1", "'+1" },
+        { "-1", "'-1" },
+        { "@A1", "'@A1" },
+        { "\t=x", "'\t=x" },
+        { "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0" },
+        { "\r=x", "\"'\n=x\"" },          // quoted for its line break, as before
+        { "=HYPERLINK(\"x\",1)", "\"'=HYPERLINK(\"\"x\"\",1)\"" },
+        { "Main Title", "Main Title" },
+        { " =1", " =1" },
+        { "A=1-2", "A=1-2" },
+        { "", "" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_EQ (csvNamed (c.name), plain.replace ("\nMain Title,", "\n" + juce::String (c.cell) + ","));
+    }
+
+    // The quoting of one cell keeps its own rules.
+    EXPECT_EQ (escapeCsvField ("=1+1"), "=1+1");
+}
+
 TEST (CalculatorCsv, ResultText)
 {
     const auto result = [] (bool recommendations, const char* title, std::vector<const char*> labels)
