@@ -1,17 +1,83 @@
 #include "app/Settings.h"
 
+#include "platform/FileSystemCalls.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/SettingsFolder.h"
 
 namespace vellumar
 {
 namespace
 {
-juce::PropertiesFile*& settingsOverride()
+SettingsFile*& settingsOverride()
 {
-    static juce::PropertiesFile* file = nullptr;
+    static SettingsFile* file = nullptr;
     return file;
 }
+
+// The framework is told never to write the file itself: every save goes
+// through SettingsFile, which writes at once after each change.
+juce::PropertiesFile::Options withoutFrameworkSaving (juce::PropertiesFile::Options options)
+{
+    options.doNotSave = true;
+    options.millisecondsBeforeSaving = -1;
+    return options;
+}
 } // namespace
+
+SettingsFile::SettingsFile (const juce::File& file, const Options& options)
+    : juce::PropertiesFile (file, withoutFrameworkSaving (options))
+{
+    // The program's own settings file is a static that writes when it is
+    // destroyed; the system's file calls must outlive it.
+    getNativeFileSystemCalls();
+}
+
+SettingsFile::~SettingsFile()
+{
+    saveSafelyIfNeeded();
+}
+
+bool SettingsFile::saveSafelyIfNeeded()
+{
+    const juce::ScopedLock lock (getLock());
+
+    if (! needsToBeSaved())
+        return true;
+
+    if (! writeFileSafely (getFile(), buildSettingsXml (getAllProperties())).isOk())
+        return false;
+
+    setNeedsToBeSaved (false);
+    return true;
+}
+
+void SettingsFile::propertyChanged()
+{
+    juce::PropertiesFile::propertyChanged();
+    saveSafelyIfNeeded();
+}
+
+std::string buildSettingsXml (const juce::StringPairArray& values)
+{
+    // As the framework's properties file builds it: a value that parses as
+    // XML is kept as an element, any other as the "val" attribute.
+    juce::XmlElement document ("PROPERTIES");
+
+    for (int i = 0; i < values.size(); ++i)
+    {
+        auto* element = document.createNewChildElement ("VALUE");
+        element->setAttribute ("name", values.getAllKeys()[i]);
+
+        if (auto child = juce::parseXML (values.getAllValues()[i]))
+            element->addChildElement (child.release());
+        else
+            element->setAttribute ("val", values.getAllValues()[i]);
+    }
+
+    juce::MemoryOutputStream bytes;
+    document.writeTo (bytes, {});
+    return { static_cast<const char*> (bytes.getData()), bytes.getDataSize() };
+}
 
 juce::PropertiesFile::Options makeSettingsOptions()
 {
@@ -29,12 +95,12 @@ juce::PropertiesFile::Options makeSettingsOptions()
     return options;
 }
 
-juce::PropertiesFile& getSettings()
+SettingsFile& getSettings()
 {
     if (auto* file = settingsOverride())
         return *file;
 
-    static juce::PropertiesFile settings (makeSettingsOptions());
+    static SettingsFile settings (makeSettingsOptions().getDefaultFile(), makeSettingsOptions());
     return settings;
 }
 
@@ -55,8 +121,7 @@ void saveDragToDawPreferences (const DragToDawPreferences& preferences)
     settings.setValue (settingsKeys::exportMeterMap, preferences.exportMeterMap);
     settings.setValue (settingsKeys::exportMarkers, preferences.exportMarkers);
 
-    const juce::ScopedLock lock (settings.getLock());
-    settings.saveIfNeeded();
+    settings.saveSafelyIfNeeded();
 }
 
 int normaliseMarkerKeyCode (int keyCode)
@@ -80,8 +145,7 @@ void saveMarkerKeyCode (int keyCode)
     auto& settings = getSettings();
     settings.setValue (settingsKeys::markerKeyCode, normaliseMarkerKeyCode (keyCode));
 
-    const juce::ScopedLock lock (settings.getLock());
-    settings.saveIfNeeded();
+    settings.saveSafelyIfNeeded();
 }
 
 MidiTapSettings readMidiTapSettings()
@@ -105,12 +169,11 @@ void writeMidiTapSettings (const MidiTapSettings& midiTap)
     settings.setValue (settingsKeys::tapChannel, midiTap.binding.channel);
     settings.setValue (settingsKeys::tapNumber, midiTap.binding.number);
 
-    const juce::ScopedLock lock (settings.getLock());
-    settings.saveIfNeeded();
+    settings.saveSafelyIfNeeded();
 }
 
 ScopedSettingsFile::ScopedSettingsFile (const juce::File& file)
-    : settings (std::make_unique<juce::PropertiesFile> (file, makeSettingsOptions())),
+    : settings (std::make_unique<SettingsFile> (file, makeSettingsOptions())),
       previous (settingsOverride())
 {
     settingsOverride() = settings.get();

@@ -6,6 +6,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <memory>
+#include <string>
 
 namespace vellumar
 {
@@ -32,9 +33,35 @@ inline constexpr int defaultTapNumber = -1;
 // XML, written at once after every change.
 juce::PropertiesFile::Options makeSettingsOptions();
 
+// The framework's properties file, read as the framework reads it and saved
+// in the framework's XML, but only ever written through the safe writer: the
+// framework's own save reports a short write as success and, when its rename
+// fails, deletes the old file before copying. A failed save keeps the old
+// file as it was and the values in memory; the next change, an explicit save
+// and the end of the program try again.
+class SettingsFile final : public juce::PropertiesFile
+{
+public:
+    SettingsFile (const juce::File& file, const Options& options);
+    ~SettingsFile() override;
+
+    // Writes the file when it has unsaved changes. False when that failed.
+    bool saveSafelyIfNeeded();
+
+protected:
+    void propertyChanged() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE (SettingsFile)
+};
+
+// The bytes the framework's properties file writes for these values in its
+// XML format: "PROPERTIES" with a "VALUE" element per key.
+std::string buildSettingsXml (const juce::StringPairArray& values);
+
 // The program's one settings file, made on first use and written once more at
 // exit if it still has changes.
-juce::PropertiesFile& getSettings();
+SettingsFile& getSettings();
 
 // The three drag-to-DAW choices, read anew on every call.
 DragToDawPreferences loadDragToDawPreferences();
@@ -71,11 +98,11 @@ public:
     explicit ScopedSettingsFile (const juce::File& file);
     ~ScopedSettingsFile();
 
-    juce::PropertiesFile& getFile() noexcept { return *settings; }
+    SettingsFile& getFile() noexcept { return *settings; }
 
 private:
-    std::unique_ptr<juce::PropertiesFile> settings;
-    juce::PropertiesFile* previous = nullptr;
+    std::unique_ptr<SettingsFile> settings;
+    SettingsFile* previous = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (ScopedSettingsFile)
 };

@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "platform/FileSystemCalls.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,35 @@ namespace vellumar
 {
 namespace
 {
+// A disk that has filled up: no write takes a byte and no rename goes through.
+class FullDiskCalls final : public FileSystemCalls
+{
+public:
+    std::error_code createFolder (const juce::File& folder) override { return native.createFolder (folder); }
+    std::error_code createNewFile (const juce::File& f, Handle& h) override { return native.createNewFile (f, h); }
+    std::error_code write (Handle, const void*, std::size_t, std::size_t& written) override
+    {
+        written = 0;
+        return full();
+    }
+    std::error_code syncFile (Handle handle) override { return native.syncFile (handle); }
+    std::error_code close (Handle handle) override { return native.close (handle); }
+    std::error_code replace (const juce::File&, const juce::File&) override { return full(); }
+    std::error_code syncFolder (const juce::File& folder) override { return native.syncFolder (folder); }
+    std::error_code remove (const juce::File& file) override { return native.remove (file); }
+
+private:
+    static std::error_code full() { return std::make_error_code (std::errc::no_space_on_device); }
+    FileSystemCalls& native = getNativeFileSystemCalls();
+};
+
+std::string readBytes (const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData (block);
+    return { static_cast<const char*> (block.getData()), block.getSize() };
+}
+
 class SettingsTest : public ::testing::Test
 {
 protected:
@@ -196,6 +226,84 @@ TEST_F (SettingsTest, TheSeamRestoresThePreviousFile)
         EXPECT_EQ (&getSettings(), &inner.getFile());
     }
     EXPECT_EQ (&getSettings(), &outer.getFile());
+}
+
+// The file holds exactly what the framework's own properties file writes for
+// the same values, XML-looking values and characters to escape included, so
+// that it reads back the same way; only the way to the disk differs.
+TEST_F (SettingsTest, WritesTheFrameworksOwnXml)
+{
+    const std::pair<const char*, juce::String> values[] = {
+        { settingsKeys::exportTempoMap, "0" },
+        { settingsKeys::midiInputName, juce::String::fromUTF8 ("Pad <8> & \"Kit\" \xC3\xA9\xF0\x9F\x8E\xB9") },
+        { settingsKeys::midiInputIdentifier, "<device id=\"3\"/>" },
+        { settingsKeys::tapNumber, "-1" },
+    };
+
+    const auto frameworkFile = root.getChildFile ("framework").getChildFile ("Vellumar.settings");
+    {
+        juce::PropertiesFile framework (frameworkFile, makeSettingsOptions());
+        for (const auto& [key, value] : values)
+            framework.setValue (key, value);
+    }
+    {
+        ScopedSettingsFile scoped (file);
+        for (const auto& [key, value] : values)
+            getSettings().setValue (key, value);
+    }
+
+    ASSERT_TRUE (frameworkFile.existsAsFile());
+    EXPECT_EQ (readBytes (file), readBytes (frameworkFile));
+
+    ScopedSettingsFile scoped (file);
+    for (const auto& [key, value] : values)
+        EXPECT_EQ (getSettings().getValue (key), value) << key;
+}
+
+// On a full disk the framework's own save deletes the old file before its
+// copy fails. Here a failed save leaves the old file byte for byte and the
+// values in memory; the next change, and closing the file, write them.
+TEST_F (SettingsTest, AFailedSaveKeepsTheOldFileAndTheValuesAndTriesAgain)
+{
+    const auto marker = [this] { return valuesOnDisk()[settingsKeys::markerKeyCode]; };
+    {
+        ScopedSettingsFile scoped (file);
+        saveDragToDawPreferences ({ true, true, false });
+    }
+    const auto before = readBytes (file);
+
+    {
+        ScopedSettingsFile scoped (file);
+        {
+            FullDiskCalls full;
+            ScopedFileSystemCalls inPlace (full);
+            saveDragToDawPreferences ({ false, false, true });
+        }
+
+        EXPECT_EQ (readBytes (file), before);
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1)
+            << "no temporary file is left behind";
+        EXPECT_TRUE (getSettings().needsToBeSaved());
+        const auto inMemory = loadDragToDawPreferences();
+        EXPECT_FALSE (inMemory.exportTempoMap);
+        EXPECT_FALSE (inMemory.exportMeterMap);
+        EXPECT_TRUE (inMemory.exportMarkers);
+
+        saveMarkerKeyCode ('q');
+        auto onDisk = valuesOnDisk();
+        EXPECT_EQ (onDisk[settingsKeys::exportTempoMap], "0");
+        EXPECT_EQ (onDisk[settingsKeys::exportMarkers], "1");
+        EXPECT_EQ (marker(), "113");
+
+        {
+            FullDiskCalls full;
+            ScopedFileSystemCalls inPlace (full);
+            saveMarkerKeyCode ('r');
+        }
+        EXPECT_EQ (marker(), "113");
+    }
+
+    EXPECT_EQ (marker(), "114") << "closing the file tries once more";
 }
 } // namespace
 } // namespace vellumar

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "app/StressExportSmokeTest.h"
 #include "export/CueSheetWorkbook.h"
 #include "export/MidiTempoMap.h"
@@ -102,6 +103,19 @@ std::vector<WriterRow> allWriters()
               return writeStressTestStatus (target, "FAIL\nThe message\nof a failed run.")
                          ? OperationResult()
                          : OperationResult (ResultCode::writeFailed, {});
+          },
+          {} },
+        // The settings file reports no failure; it keeps the old file and
+        // the values, and tries again later.
+        { "settings", "Vellumar.settings",
+          [] (const juce::File& target) {
+              SettingsFile settings (target, makeSettingsOptions());
+              settings.setValue (settingsKeys::exportMarkers, true); // written at once
+              const bool saved = ! settings.needsToBeSaved();
+
+              // One write a run: the one the file tries again as it closes is another.
+              settings.setNeedsToBeSaved (false);
+              return saved ? OperationResult() : OperationResult (ResultCode::writeFailed, {});
           },
           {} },
     };
