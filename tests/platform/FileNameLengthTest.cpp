@@ -127,7 +127,7 @@ TEST (FileNameLength, AProposedNameIsWrittenInARealFolder)
        #if JUCE_WINDOWS
         // Under Wine the files land on a Linux file system, which counts
         // bytes, not the UTF-16 units Windows counts.
-        if (fileNameLength (name, FileNameUnit::utf8Byte) > maxFileNameLength)
+        if (fileNameLength (name, FileNameUnit::utf8Byte) + temporarySiblingExtraLength > maxFileNameLength)
             continue;
        #endif
 
