@@ -39,7 +39,7 @@ protected:
     }
 
     // Lets the session's change message arrive and the screen refresh.
-    void settle() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    void settle() { ASSERT_TRUE (test::dispatchPending()); }
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
 
