@@ -1,5 +1,6 @@
 #include "calculator/CalculatorEngine.h"
 #include "calculator/SegmentTempoPlan.h"
+#include "ui/calculator/TransitionBars.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,23 @@ void resultText (benchmark::State& state)
         benchmark::DoNotOptimize (text);
     }
 }
+// The Cue Optimiser's transition-bar range for cues of up to 2^31 bars, as
+// each refresh of the screen asks for it: saturated with no bar qualifying;
+// just above the 32-bit range, where the engineered tempo leaves the
+// tolerance some 67 million bars before the end; 1.3e9 bars that turn away
+// only in the last few hundred; and half a billion bars that all qualify.
+// Visiting every bar took seconds here; a bisection takes microseconds.
+void transitionBarRangeHuge (benchmark::State& state, double tempo, double seconds, double tolerance)
+{
+    auto segment = segmentOf (CalcMode::cueOptimiser, seconds, tempo);
+    segment.cueOptimiserToleranceBpm = tolerance;
+
+    for (auto _ : state)
+    {
+        auto range = vellumar::transitionBarRange (segment);
+        benchmark::DoNotOptimize (range);
+    }
+}
 } // namespace
 
 BENCHMARK_CAPTURE (calculate, barsBeatsTypical, CalcMode::barsBeats, 11.0, 120.0, 4, 4);
@@ -74,3 +92,7 @@ BENCHMARK_CAPTURE (calculate, cueOptimiserLong, CalcMode::cueOptimiser, 36000.0,
 BENCHMARK_CAPTURE (calculate, cueOptimiserExtreme, CalcMode::cueOptimiser, 8640000.0, 10000.0, 7, 8);
 BENCHMARK (tempoPlan);
 BENCHMARK (resultText);
+BENCHMARK_CAPTURE (transitionBarRangeHuge, saturatedNoneQualifies, 1.0e9, 1000.0, 3.0);
+BENCHMARK_CAPTURE (transitionBarRangeHuge, leavesTheToleranceEarly, 1.0e6, 515396.315, 15.0);
+BENCHMARK_CAPTURE (transitionBarRangeHuge, turnsAwayAtTheEnd, 1000.3, 3.1e8, 1.0);
+BENCHMARK_CAPTURE (transitionBarRangeHuge, allQualify, 120.0, 1.0e9, 3.0);

@@ -2,7 +2,9 @@
 // selected segment through the session, its change message, the refresh of
 // every control of the screen, the result box's layout in its viewport and
 // its paint as its viewport shows it, with 100 segments in the session. Typing must never lag a
-// 60 Hz frame. Run under a display (xvfb-run -a).
+// 60 Hz frame, also with a tempo of twelve nines, whose bar count saturates
+// (a refresh must not walk those bars one by one). Run under a display
+// (xvfb-run -a).
 #include "BenchmarkDesktop.h"
 #include "app/Settings.h"
 #include "ui/calculator/MainComponent.h"
@@ -18,7 +20,7 @@ namespace
 using bench::Desktop;
 using bench::QuietServices;
 
-void keystrokeInAFullSession (benchmark::State& state, CalcMode mode)
+void keystrokeInAFullSession (benchmark::State& state, CalcMode mode, double firstTempo)
 {
     Desktop::instance();
     const juce::TemporaryFile settingsFile (".settings");
@@ -47,7 +49,7 @@ void keystrokeInAFullSession (benchmark::State& state, CalcMode mode)
     for (auto _ : state)
     {
         // The tempo typed one digit further each time, as the editor stores it.
-        const auto tempo = 100.0 + (double) (keystroke++ % 60);
+        const auto tempo = firstTempo + (double) (keystroke++ % 60);
         session.updateSelectedSegment ([tempo] (SegmentData& s) { s.tempo = tempo; });
         session.dispatchPendingMessages(); // the change message: refreshFromState
 
@@ -63,8 +65,10 @@ void keystrokeInAFullSession (benchmark::State& state, CalcMode mode)
     state.counters["heightChanges"] = benchmark::Counter ((double) heightChanges, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE (keystrokeInAFullSession, barsBeats, CalcMode::barsBeats)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (keystrokeInAFullSession, perfectFit, CalcMode::perfectFit)->Unit (benchmark::kMillisecond);
-BENCHMARK_CAPTURE (keystrokeInAFullSession, cueOptimiser, CalcMode::cueOptimiser)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (keystrokeInAFullSession, barsBeats, CalcMode::barsBeats, 100.0)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (keystrokeInAFullSession, perfectFit, CalcMode::perfectFit, 100.0)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (keystrokeInAFullSession, cueOptimiser, CalcMode::cueOptimiser, 100.0)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (keystrokeInAFullSession, barsBeatsHugeTempo, CalcMode::barsBeats, 999999999999.0)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (keystrokeInAFullSession, cueOptimiserHugeTempo, CalcMode::cueOptimiser, 999999999999.0)->Unit (benchmark::kMillisecond);
 } // namespace
 } // namespace vellumar

@@ -194,11 +194,42 @@ void BM_SaveProjectFile (benchmark::State& state)
     setFileSizeCounter (state);
 }
 
+// A damaged file that the loader refuses: a small project whose cue list
+// holds a single-quoted string of N brackets and then N nested arrays, the
+// shape that once took the parser's time (and stack) out of all proportion.
+// The time should grow linearly with N.
+void BM_ParseDeeplyNestedDamage (benchmark::State& state)
+{
+    const auto depth = (size_t) state.range (0);
+    const auto valid = projectToJsonText (ProjectData {}).toStdString();
+    const auto cues = valid.find ("\"cues\": [");
+    if (cues == std::string::npos)
+    {
+        state.SkipWithError ("no cue list in the project text");
+        return;
+    }
+
+    auto damaged = valid;
+    damaged.insert (cues + 9, "'" + std::string (depth, '[') + "', " + std::string (depth, '['));
+    const auto text = juce::String::fromUTF8 (damaged.data(), (int) damaged.size());
+
+    for (auto _ : state)
+    {
+        ProjectData loaded;
+        std::vector<std::string> messages;
+        if (parseProjectJson (text, loaded, messages))
+            state.SkipWithError ("the damaged text was accepted");
+        benchmark::DoNotOptimize (messages);
+    }
+    state.SetComplexityN ((benchmark::IterationCount) depth);
+}
+
 BENCHMARK (BM_LoadProjectFile)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ParseDocumentOnly)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ValidateProjectDocument)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ValidateProjectData)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_ProjectToJsonText)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_SaveProjectFile)->Unit (benchmark::kMillisecond);
+BENCHMARK (BM_ParseDeeplyNestedDamage)->RangeMultiplier (8)->Range (512, 1 << 18)->Unit (benchmark::kMillisecond)->Complexity();
 } // namespace
 } // namespace vellumar

@@ -43,6 +43,7 @@ if(NOT JUCE_DIR)
 endif()
 
 # Tests and other programs that CMake runs go through Wine, with the build's
-# own Wine prefix and a hard time limit (see scripts/wine-run).
+# own Wine prefix and a hard time limit of ten minutes (see scripts/wine-run,
+# which sets none unless asked).
 get_filename_component(VELLUMAR_WINE_RUN "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run" ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${VELLUMAR_WINE_RUN}")
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env VELLUMAR_WINE_TIMEOUT=600 "${VELLUMAR_WINE_RUN}")

@@ -2,6 +2,7 @@
 
 #include "app/DialogLaunch.h"
 #include "platform/BrowserLauncher.h"
+#include "platform/QuietMidiLibrary.h"
 #include "platform/SystemTemporaryFolder.h"
 #include "project/Today.h"
 
@@ -235,12 +236,14 @@ bool DesktopUiServices::isKeyCurrentlyDown (int keyCode) const
 
 juce::Array<juce::MidiDeviceInfo> DesktopUiServices::getMidiInputDevices() const
 {
+    const ScopedQuietMidiLibrary quiet;
     return juce::MidiInput::getAvailableDevices();
 }
 
 std::unique_ptr<UiServices::MidiInputConnection> DesktopUiServices::openMidiInput (const juce::String& identifier,
                                                                                    juce::MidiInputCallback& callback)
 {
+    const ScopedQuietMidiLibrary quiet;
     auto input = juce::MidiInput::openDevice (identifier, &callback);
     if (input == nullptr)
         return nullptr;

@@ -46,6 +46,12 @@ struct SectionCase
     int lineCount;
 };
 
+// The case's name in the test's name: its section's id and title.
+void PrintTo (const SectionCase& c, std::ostream* os)
+{
+    *os << c.id << " " << c.title;
+}
+
 class GuideSectionTextTest : public ::testing::TestWithParam<SectionCase>
 {
 };

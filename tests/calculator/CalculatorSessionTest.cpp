@@ -573,17 +573,14 @@ TEST (CalculatorSession, TimecodesBeyondOneHundredHoursReadAsMissing)
     EXPECT_EQ (readOneSegment ("{\"startTimecode\": \"1:2:75:40xx\"}").startTimecode, "1:2:75:40xx");
 }
 
-// Timecode texts are sanitised on reading; a few megabytes of them must take
-// linear time, not minutes.
-TEST (CalculatorSession, LongTimecodeTextsReadQuickly)
+// Timecode texts are sanitised on reading; a few megabytes of them are read
+// whole (the time it takes is measured in CalculatorSessionBenchmark).
+TEST (CalculatorSession, LongTimecodeTextsAreReadWhole)
 {
     const auto digits = juce::String::repeatedString ("1:", 1000000);
-    const auto started = juce::Time::getMillisecondCounterHiRes();
     const auto segment = readOneSegment ("{\"startTimecode\": \"" + digits + "\", \"endTimecode\": \"" + digits + "\"}");
-    const auto elapsedMs = juce::Time::getMillisecondCounterHiRes() - started;
 
     EXPECT_EQ (segment.startTimecode, digits); // 1:1:1:1 is four seconds in
-    EXPECT_LT (elapsedMs, 5000.0);
 }
 
 TEST (CalculatorSession, WrongTypesReadAsMissing)

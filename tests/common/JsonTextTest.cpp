@@ -56,6 +56,35 @@ TEST (JsonText, SingleLineLayoutWritesRawUtf8AndEscapes)
     EXPECT_EQ (back["notes"].toString(), root["notes"].toString());
 }
 
+// JSON allows no raw character below U+0020 in a string: each is escaped,
+// by its short name where it has one. From U+0020 on the text goes out raw.
+// (U+0000 ends the program's strings, so it never reaches the writer.)
+TEST (JsonText, EveryControlCharacterIsEscapedAndNothingFromTheSpaceOn)
+{
+    const std::pair<juce::juce_wchar, const char*> cases[] = {
+        { 0x01, "\\u0001" }, { 0x02, "\\u0002" }, { 0x03, "\\u0003" }, { 0x04, "\\u0004" },
+        { 0x05, "\\u0005" }, { 0x06, "\\u0006" }, { 0x07, "\\u0007" }, { 0x08, "\\b" },
+        { 0x09, "\\t" },     { 0x0a, "\\n" },     { 0x0b, "\\u000b" }, { 0x0c, "\\f" },
+        { 0x0d, "\\r" },     { 0x0e, "\\u000e" }, { 0x0f, "\\u000f" }, { 0x10, "\\u0010" },
+        { 0x11, "\\u0011" }, { 0x12, "\\u0012" }, { 0x13, "\\u0013" }, { 0x14, "\\u0014" },
+        { 0x15, "\\u0015" }, { 0x16, "\\u0016" }, { 0x17, "\\u0017" }, { 0x18, "\\u0018" },
+        { 0x19, "\\u0019" }, { 0x1a, "\\u001a" }, { 0x1b, "\\u001b" }, { 0x1c, "\\u001c" },
+        { 0x1d, "\\u001d" }, { 0x1e, "\\u001e" }, { 0x1f, "\\u001f" }, { 0x20, " " },
+        { 0x21, "!" },       { 0x7f, "\x7f" },
+    };
+
+    for (const auto& [character, escaped] : cases)
+    {
+        const auto text = juce::String ("a") + juce::String::charToString (character) + "b";
+        const auto json = toJsonText (juce::Array<juce::var> { text }, JsonLayout::singleLine);
+        EXPECT_EQ (json.toStdString(), "[\"a" + std::string (escaped) + "b\"]") << "U+" << std::hex << (int) character;
+
+        juce::var back;
+        ASSERT_TRUE (parseJsonGuarded (json, back)) << json;
+        EXPECT_EQ (back[0].toString(), text) << "U+" << std::hex << (int) character;
+    }
+}
+
 TEST (JsonText, IndentedLayoutUsesTwoSpacesAndCrlf)
 {
     auto inner = makeObject();

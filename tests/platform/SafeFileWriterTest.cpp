@@ -92,7 +92,7 @@ TEST_F (SafeFileWriterTest, RefusesPlacesThatCannotHoldTheFile)
     EXPECT_EQ (blocker.loadFileAsString(), "keep");
 }
 
-TEST_F (SafeFileWriterTest, ReadOnlyTargetAndFolderStayUntouched)
+TEST_F (SafeFileWriterTest, ReadOnlyTargetStaysUntouched)
 {
     const auto target = root.getChildFile ("out.txt");
     ASSERT_TRUE (writeFileSafely (target, std::string ("original")).isOk());
@@ -100,10 +100,15 @@ TEST_F (SafeFileWriterTest, ReadOnlyTargetAndFolderStayUntouched)
     ASSERT_TRUE (target.setReadOnly (true));
     EXPECT_EQ (writeFileSafely (target, std::string ("new")).status, SafeWriteStatus::protectedTarget);
     EXPECT_EQ (target.loadFileAsString(), "original");
-    ASSERT_TRUE (target.setReadOnly (false));
+}
 
+TEST_F (SafeFileWriterTest, TargetInAReadOnlyFolderStaysUntouched)
+{
     if (! test::canMakeFoldersUnwritable())
         GTEST_SKIP() << "a read-only folder takes new files here (superuser, or Windows)";
+
+    const auto target = root.getChildFile ("out.txt");
+    ASSERT_TRUE (writeFileSafely (target, std::string ("original")).isOk());
     ASSERT_TRUE (root.getFile().setReadOnly (true));
     EXPECT_EQ (writeFileSafely (target, std::string ("new")).status, SafeWriteStatus::cannotCreate);
     EXPECT_EQ (target.loadFileAsString(), "original");

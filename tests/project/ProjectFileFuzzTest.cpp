@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 namespace vellumar
@@ -182,7 +181,6 @@ private:
 
 TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
 {
-    using Clock = std::chrono::steady_clock;
     // A fixed count from a fixed seed: every run tries the same texts.
     constexpr int cases = 6000;
 
@@ -198,13 +196,11 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
     {
         const auto mutated = fuzzer.mutate (base);
 
-        const auto caseStart = Clock::now();
         // Decoded as a file load decodes it: invalid UTF-8 as Windows-1252.
         const auto text = juce::String::createStringFromData (mutated.data(), (int) mutated.size());
         ProjectData loaded;
         std::vector<std::string> messages;
         const bool ok = parseProjectJson (text, loaded, messages);
-        ASSERT_LT (Clock::now() - caseStart, std::chrono::seconds (1)) << mutated;
 
         if (! ok)
         {

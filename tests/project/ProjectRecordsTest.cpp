@@ -112,10 +112,10 @@ TEST (ProjectRecords, Defaults)
 TEST (ProjectRecords, CueEqualityComparesEveryField)
 {
     const Cue base = makeStructuredCue();
-    EXPECT_EQ (base, base);
 
     struct Case { const char* what; std::function<void (Cue&)> change; bool stillEqual; };
     const Case cases[] = {
+        { "a copy", [] (Cue&) {}, true },
         { "duration within tolerance", [] (Cue& c) { c.durationSeconds += 5.0e-7; }, true },
         { "duration beyond tolerance", [] (Cue& c) { c.durationSeconds += 2.0e-6; }, false },
         { "duration NaN", [] (Cue& c) { c.durationSeconds = std::nan (""); }, false },
@@ -153,7 +153,9 @@ TEST (ProjectRecords, CueEqualityComparesEveryField)
     Cue withEmptySession;
     withEmptySession.calculatorSession = "";
     EXPECT_FALSE (withoutSession == withEmptySession);
-    EXPECT_EQ (withEmptySession, withEmptySession);
+    EXPECT_FALSE (withEmptySession == withoutSession);
+    withoutSession.calculatorSession = "";
+    EXPECT_EQ (withoutSession, withEmptySession);
 }
 
 TEST (ProjectRecords, SegmentEqualityComparesEveryField)

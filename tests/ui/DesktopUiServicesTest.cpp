@@ -310,7 +310,7 @@ TEST_F (DesktopFileChooserTest, CancelAnswersTheEmptyFileAndDestroyingTheChooser
     ASSERT_NE (test::currentModal(), nullptr);
     chooser.reset();
     EXPECT_TRUE (test::dispatchUntil ([] { return test::currentModal() == nullptr; }));
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    ASSERT_TRUE (test::dispatchPending());
     EXPECT_FALSE (chosen.has_value());
 }
 
@@ -332,8 +332,11 @@ TEST_F (DesktopUiServicesTest, PlatformServicesReachTheSystem)
     EXPECT_EQ (services.getToday(), CalendarDate ({ 2025, 2, 3 }));
     EXPECT_EQ (services.getTemporaryFolder(), getSystemTemporaryFolder());
 
-    const auto before = services.getMillisecondCounter();
-    EXPECT_GE (services.getMillisecondCounter(), before);
+    // The system's millisecond counter, read between two readings of it.
+    const auto before = juce::Time::getMillisecondCounterHiRes();
+    const auto counter = services.getMillisecondCounter();
+    EXPECT_GE (counter, before - 1.0);
+    EXPECT_LE (counter, juce::Time::getMillisecondCounterHiRes());
     EXPECT_NEAR ((double) services.getCurrentTimeMillis(), (double) juce::Time::currentTimeMillis(), 1000.0);
 
     services.copyTextToClipboard (juce::String::fromUTF8 ("R1 C1M1\n01:00:00:00 \xe2\x99\xaa"));

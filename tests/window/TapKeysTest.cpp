@@ -60,7 +60,7 @@ protected:
         ASSERT_TRUE (selected().isTapTempoMode);
     }
 
-    void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
+    void pump() { ASSERT_TRUE (test::dispatchPending()); }
 
     bool press (const juce::KeyPress& key) { return test::pressKeyThroughPeer (window, key); }
     bool pressAt (double t, const juce::KeyPress& key)

@@ -76,20 +76,12 @@ public:
     juce::File file (const juce::String& name) const { return root.getChildFile (name); }
 
     // Runs what the last step posted (change messages, refreshes, repaints)
-    // for a while, then until everything posted so far has run, however
-    // slowly a busy machine gets to it: the queue is first in, first out.
-    static void settle (int milliseconds = 30)
+    // until everything posted so far has run, however slowly a busy machine
+    // gets to it.
+    static void settle()
     {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-
-        for (int round = 0; round < 2; ++round)
-        {
-            auto reached = std::make_shared<bool> (false);
-            juce::MessageManager::callAsync ([reached] { *reached = true; });
-            const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-            while (! *reached && juce::Time::getMillisecondCounter() < deadline)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-        }
+        if (! dispatchPending())
+            throw std::runtime_error ("the message loop did not get through what the step posted");
     }
 
     //==============================================================================
@@ -222,15 +214,15 @@ public:
     // A key to the main window, or to the window that the component is in.
     bool press (const juce::KeyPress& key) { return pressIn (window, key); }
 
-    static bool pressIn (juce::Component& inWindow, const juce::KeyPress& key, int settleMs = 30)
+    static bool pressIn (juce::Component& inWindow, const juce::KeyPress& key)
     {
         const auto taken = inWindow.getTopLevelComponent()->getPeer()->handleKeyPress (key);
-        settle (settleMs);
+        settle();
         return taken;
     }
 
-    // One typed character; a typist's next key follows soon after.
-    bool pressCharacter (juce::juce_wchar c) { return pressIn (window, juce::KeyPress ((int) c, {}, c), 5); }
+    // One typed character.
+    bool pressCharacter (juce::juce_wchar c) { return pressIn (window, juce::KeyPress ((int) c, {}, c)); }
 
     // Clicks into the field, selects what it holds and types the text over it.
     void type (juce::TextEditor& editor, const juce::String& text)

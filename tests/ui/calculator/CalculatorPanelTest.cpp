@@ -39,7 +39,7 @@ protected:
     }
 
     // Lets the session's change message arrive and the screen refresh.
-    void settle() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    void settle() { ASSERT_TRUE (test::dispatchPending()); }
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
 
@@ -389,13 +389,12 @@ TEST_F (CalculatorPanelTest, TheSegmentListFollowsTheSessionInItsColumn)
     EXPECT_TRUE (shows (list));
 }
 
-TEST_F (CalculatorPanelTest, HugeTempoTypedAndCommittedKeepsTheWindowResponsive)
+TEST_F (CalculatorPanelTest, HugeTempoTypedAndCommittedShowsSaturatedFigures)
 {
-    // Twelve nines at 10 s: 4.2e10 bars, saturated; the refresh must not walk them.
-    const auto started = juce::Time::getMillisecondCounterHiRes();
+    // Twelve nines at 10 s: 4.2e10 bars, saturated; the refresh must not walk
+    // them (how long it takes is measured in CalculatorKeystrokeBenchmark).
     typeAndReturn (main->getTempoEditor(), "999999999999");
     settle();
-    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 1000.0);
     EXPECT_EQ (selected().tempo, 999999999999.0);
     EXPECT_EQ (main->getTempoEditor().getText(), "999999999999.000");
     EXPECT_TRUE (main->getTransitionValueLabel().getText().startsWith ("1073741824 / "));

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "support/FakeUiServices.h"
+#include "support/MessageLoop.h"
 #include "support/X11Errors.h"
 #include "theme/Palette.h"
 #include "ui/calculator/ResultBoxGeometry.h"
@@ -49,7 +50,7 @@ protected:
         root.deleteRecursively();
     }
 
-    void settle() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    void settle() { ASSERT_TRUE (test::dispatchPending()); }
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
     ResultBoxComponent& box() { return main->getResultBox(); }
@@ -180,7 +181,7 @@ TEST_F (CalculatorResultsTest, SelectOnAPaintedPerfectFitCardKeepsThePickUntilTh
 
     // The next edit clears it.
     main->getTempoUpButton().triggerClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+    settle();
     EXPECT_FALSE (selected().selectedPerfectFitOption.has_value());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "support/FakeUiServices.h"
+#include "support/MessageLoop.h"
 #include "support/ModalWindows.h"
 #include "support/X11Errors.h"
 #include "ui/calculator/MainComponent.h"
@@ -46,7 +47,7 @@ protected:
     using Kind = FakeUiServices::Kind;
 
     // Lets the asynchronous change messages arrive.
-    static void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    static void pump() { ASSERT_TRUE (dispatchPending()); }
 
     const FakeUiServices::Call& lastCall (Kind kind)
     {

@@ -100,9 +100,6 @@ protected:
         ASSERT_EQ (main->getGuideOverlay().getSelectedTargetId(), id);
     }
 
-    // Runs the message loop, and with it the real animation timer, for a while.
-    void pumpFor (int ms) { juce::MessageManager::getInstance()->runDispatchLoopUntil (ms); }
-
     test::TemporaryFolder root { "main-component-test" };
     std::optional<ScopedSettingsFile> settings;
     test::FakeUiServices services;
@@ -246,21 +243,29 @@ TEST_F (MainComponentTest, APulseTickRepaintsOnlyTheFrameAndRestRepaintsNothing)
     main->setCachedComponentImage (recorder);
     recorder->areas.clear(); // installing it asks for one full repaint
 
-    // At rest nothing is repainted, however long the window stays open.
-    pumpFor (200);
+    // At rest the timer is stopped, and a tick that came all the same would
+    // repaint nothing.
+    EXPECT_FALSE (main->isTimerRunning());
+    for (int tick = 0; tick < 5; ++tick)
+        tickAfter (16.0);
     EXPECT_TRUE (recorder->areas.isEmpty()) << recorder->areas[0].toString();
 
     // With a section selected, every tick repaints the frame's strips only.
     clickSection (5);
+    EXPECT_TRUE (main->isTimerRunning());
     juce::RectangleList<int> frame;
     for (const auto& band : main->getGuideOverlay().getSelectionFrameBands())
         frame.add (band.translated (0, guideOverlayTop));
-    recorder->areas.clear();
 
-    pumpFor (300);
-    EXPECT_GE (recorder->areas.size(), 4 * 5) << "the timer ticks every 16 ms";
-    for (const auto& area : recorder->areas)
-        EXPECT_TRUE (frame.containsRectangle (area)) << area.toString();
+    for (int tick = 0; tick < 5; ++tick)
+    {
+        SCOPED_TRACE (tick);
+        recorder->areas.clear();
+        tickAfter (16.0);
+        EXPECT_FALSE (recorder->areas.isEmpty());
+        for (const auto& area : recorder->areas)
+            EXPECT_TRUE (frame.containsRectangle (area)) << area.toString();
+    }
 
     main->setCachedComponentImage (nullptr);
 }
@@ -388,7 +393,7 @@ TEST_F (MainComponentTest, PreferencesOpenFromTheShortcutAndHandBackTheMarkerKey
 
     // The window holds the content at its designed size, whatever the
     // framework's launcher reserved for a title bar of its own.
-    pumpFor (100);
+    ASSERT_TRUE (test::dispatchPending());
     EXPECT_EQ (prefs->getBounds(), R (0, 0, 420, 270));
     EXPECT_EQ (dialog->getWidth(), 420);
     EXPECT_EQ (dialog->getHeight(), 270);

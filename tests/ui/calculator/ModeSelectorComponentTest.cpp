@@ -104,7 +104,7 @@ TEST (ModeSelector, DisabledTimeLengthIsDimmedAndRefusesClicks)
     // anyway is refused without a report.
     timeLength.triggerClick();
     timeLength.onClick();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
+    ASSERT_TRUE (test::dispatchPending());
     EXPECT_TRUE (reported.empty());
     EXPECT_EQ (selector.getMode(), CalcMode::tempo);
     EXPECT_EQ (selector.getModeButton (CalcMode::tempo).findColour (juce::TextButton::buttonColourId), theme::accentMid);

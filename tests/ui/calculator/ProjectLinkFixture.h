@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "project/CalendarDate.h"
 #include "support/FakeUiServices.h"
+#include "support/MessageLoop.h"
 #include "support/X11Errors.h"
 #include "ui/calculator/MainComponent.h"
 
@@ -109,7 +110,7 @@ protected:
     ProjectModel& model() { return main->getProjectModel(); }
 
     // Lets the session's change message arrive and the screen refresh.
-    static void settle() { juce::MessageManager::getInstance()->runDispatchLoopUntil (20); }
+    static void settle() { ASSERT_TRUE (test::dispatchPending()); }
 
     // "id|number|name|reel|difficulty|status|notes|in|out|seconds|session";
     // a fresh random id reads "new".

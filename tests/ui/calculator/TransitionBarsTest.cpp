@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -131,7 +130,8 @@ TEST (TransitionBars, HugeAndNonFiniteValuesAnswerAtOnce)
 {
     // Before, every bar of 2^31 was visited on each refresh: the window froze.
     // A range found by bisection must have qualifying ends with failing
-    // neighbours, and come back in well under a second.
+    // neighbours (how soon it comes back is measured in
+    // CalculatorEngineBenchmark).
     // Saturated with no bar qualifying; saturated just above the 32-bit range,
     // where the engineered tempo leaves the tolerance some 67 million bars
     // before the end; 1.3e9 bars that turn away only in the last few hundred;
@@ -140,11 +140,7 @@ TEST (TransitionBars, HugeAndNonFiniteValuesAnswerAtOnce)
     for (const auto& s : { segment (1.0e9, 1000.0, 4, 4, 3.0), segment (1.0e6, 515396.315, 4, 4, 15.0),
                            segment (1000.3, 3.1e8, 4, 4, 1.0), segment (120.0, 1.0e9, 4, 4, 3.0) })
     {
-        const auto started = std::chrono::steady_clock::now();
         const auto range = transitionBarRange (s);
-        const auto elapsed = std::chrono::steady_clock::now() - started;
-        EXPECT_LT (elapsed, std::chrono::milliseconds (250)) << s.tempo;
-
         const auto total = transitionTotalBars (s);
         ASSERT_GE (range.first, 1);
         ASSERT_LE (range.last, total - 1);

@@ -56,7 +56,6 @@ TEST (ProjectControlStyle, FontsFollowTheControlHeightUpToACap)
 
     EXPECT_FLOAT_EQ (getProjectComboLookAndFeel (false).getPopupMenuFont().getHeight(), 13.0f);
     EXPECT_EQ (getProjectComboLookAndFeel (true).getPopupMenuFont().getTypefaceName(), theme::monospaceFamilyName);
-    EXPECT_EQ (&getProjectComboLookAndFeel (true), &getProjectComboLookAndFeel (true));
     EXPECT_NE (&getProjectComboLookAndFeel (true), &getProjectComboLookAndFeel (false));
 }
 

@@ -124,7 +124,7 @@ protected:
     }
 
     // Runs what the controls have posted (Return, focus loss, combo changes).
-    static void settle() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
+    static void settle() { ASSERT_TRUE (dispatchPending()); }
 
     // Types the text over the field's, as a user does (through the field's
     // filter). Not setText: its late echo would undo typing that follows.
