@@ -1,7 +1,7 @@
 #include "project/ProjectFileStore.h"
 
 #include "calculator/SafeWriteResult.h"
-#include "common/JsonText.h"
+#include "common/JsonReader.h"
 #include "platform/FileChecks.h"
 #include "platform/FileSystemCalls.h"
 #include "project/ProjectJson.h"
@@ -74,7 +74,7 @@ ProjectLoadResult loadProjectFile (const juce::File& file)
         return loaded;
     }
 
-    // A file larger than any text the parser accepts is not read into memory.
+    // A file larger than any text the reader accepts is not read into memory.
     if (file.getSize() > (juce::int64) maxJsonTextBytes)
     {
         loaded.result = loadFailure (ProjectParseFailure::notJson, { "JSON could not be parsed." });
