@@ -8,7 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,7 @@ private:
         juce::Array<juce::var>* elements = nullptr; // an array's, else null
         juce::NamedValueSet* properties = nullptr;  // an object's, else null
         juce::Identifier name;                      // the name whose value comes next
+        int members = 0;
     };
 
     // A string's text: a part of the input when it holds no escape, else the
@@ -125,7 +128,23 @@ private:
         if (name.start == name.finish)
             return fail (JsonReadError::notJson);
 
-        open.back().name = juce::Identifier (juce::CharPointer_UTF8 (name.start), juce::CharPointer_UTF8 (name.finish));
+        auto& container = open.back();
+        if (++container.members > maxJsonObjectMembers)
+            return fail (JsonReadError::tooManyNames);
+
+        // Each different name is looked up in the framework's pool once per
+        // text; the pool keeps the text that the key views.
+        const std::string_view text (name.start, (size_t) (name.finish - name.start));
+        auto known = names.find (text);
+        if (known == names.end())
+        {
+            if ((int) names.size() >= maxJsonDistinctNames)
+                return fail (JsonReadError::tooManyNames);
+            const juce::Identifier pooled (juce::CharPointer_UTF8 (name.start), juce::CharPointer_UTF8 (name.finish));
+            const auto& pooledText = pooled.toString();
+            known = names.emplace (std::string_view (pooledText.toRawUTF8(), pooledText.getNumBytesAsUTF8()), pooled).first;
+        }
+        container.name = known->second;
 
         skipSpace();
         if (p == end || *p != ':')
@@ -417,6 +436,7 @@ private:
     const char* p;
     const char* const end;
     std::vector<Container> open;
+    std::unordered_map<std::string_view, juce::Identifier> names;
     juce::var root;
     std::string scratch;
     char32_t pendingHigh = 0;

@@ -20,13 +20,22 @@ inline constexpr size_t maxJsonNumberCharacters = 64;
 inline constexpr int maxJsonWholeDigits = 18;
 inline constexpr int maxJsonExponentDigits = 9;
 
+// Names: an object's members each cost a search of those before them, and a
+// name new to the framework's pool of names a move of the pool, so a crafted
+// text of millions of names would keep the program busy for hours. The
+// program's own objects hold at most 28 members, its documents fewer than
+// 100 different names.
+inline constexpr int maxJsonObjectMembers = 256;
+inline constexpr int maxJsonDistinctNames = 4096;
+
 enum class JsonReadError
 {
     none,
     notJson,      // not strict JSON, a root that is not an object or an array, or a string holding U+0000
     tooLarge,     // more than maxJsonTextBytes
     tooDeep,      // objects and arrays nested more than maxJsonNestingDepth deep
-    numberTooLong // a number literal past the limits above
+    numberTooLong, // a number literal past the limits above
+    tooManyNames   // an object with more members, or a text with more different names, than above
 };
 
 struct JsonReadReport

@@ -159,6 +159,47 @@ TEST (JsonReader, CraftedTextsFailCleanly)
     }
 }
 
+// Every member is a search of the object's members before it, and every new
+// name a move of the framework's pool of names: a text of millions of names
+// took minutes.
+TEST (JsonReader, RefusesObjectsOfTooManyNames)
+{
+    const auto members = [] (int count, bool differentNames) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i)
+        {
+            text += i > 0 ? ", \"" : "\"";
+            text += differentNames ? std::string (1, 'n') + std::to_string (i) : std::string ("same");
+            text += "\": 1";
+        }
+        return text + "}";
+    };
+    const auto objects = [] (int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i)
+        {
+            text += i > 0 ? ", {\"n" : "{\"n";
+            text += std::to_string (i);
+            text += "\": [{\"same\": 1}]}";
+        }
+        return text + "]";
+    };
+
+    const std::pair<std::string, JsonReadError> cases[] = {
+        { members (maxJsonObjectMembers, true), JsonReadError::none },
+        { members (maxJsonObjectMembers + 1, true), JsonReadError::tooManyNames },
+        { members (maxJsonObjectMembers + 1, false), JsonReadError::tooManyNames },
+        { objects (maxJsonDistinctNames - 1), JsonReadError::none }, // and "same"
+        { objects (maxJsonDistinctNames), JsonReadError::tooManyNames },
+        { objects (1000000), JsonReadError::tooManyNames },
+    };
+    for (const auto& [text, error] : cases)
+    {
+        juce::var v;
+        EXPECT_EQ (read (text, v).error, error) << text.substr (0, 40) << " (" << text.size() << " bytes)";
+    }
+}
+
 TEST (JsonReader, RefusesNumbersPastTheirLimits)
 {
     const std::pair<std::string, bool> cases[] = {
