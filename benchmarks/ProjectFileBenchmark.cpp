@@ -2,6 +2,7 @@
 // of them sent from the Calculator (musical structure and session text), one
 // schedule block each. Compare the load and save times with `jq .` on the file
 // this program leaves at <temp folder>/vellumar-benchmark-10000-cues.vellumar.
+#include "common/JsonReader.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"
@@ -159,13 +160,15 @@ void BM_ParseDocumentOnly (benchmark::State& state)
     for (auto _ : state)
     {
         juce::var document;
-        benchmark::DoNotOptimize (juce::JSON::parse (text, document));
+        benchmark::DoNotOptimize (parseJsonGuarded (text, document));
     }
 }
 
 void BM_ValidateProjectDocument (benchmark::State& state)
 {
-    const auto document = juce::JSON::parse (savedFile().loadFileAsString());
+    juce::var document;
+    if (! parseJsonGuarded (savedFile().loadFileAsString(), document))
+        std::abort();
     for (auto _ : state)
         benchmark::DoNotOptimize (validateProjectDocument (document));
 }

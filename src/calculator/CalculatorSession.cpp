@@ -4,6 +4,7 @@
 #include "calculator/FrameRate.h"
 #include "calculator/Timecode.h"
 #include "common/JsonHelpers.h"
+#include "common/JsonReader.h"
 #include "common/JsonText.h"
 
 #include <algorithm>

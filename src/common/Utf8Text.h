@@ -2,7 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellumar
 {
@@ -14,4 +17,30 @@ juce::String toJuceString (const std::string& text);
 // True when the text holds nothing but spaces, tabs and line breaks (or
 // nothing at all): a name that is required may not be blank.
 bool isBlankText (const std::string& text) noexcept;
+
+// One UTF-8 sequence: its code point and its length in bytes, or a length of
+// 0 where the bytes are none (cut short, overlong, past U+10FFFF, a stray
+// continuation byte). A surrogate half encoded in three bytes counts as a
+// sequence, of that half: the framework's strings hold a character typed on
+// Windows as two such halves, and earlier versions of the program wrote them
+// so into project files.
+struct Utf8Sequence
+{
+    char32_t codePoint = 0;
+    int length = 0;
+};
+Utf8Sequence readUtf8Sequence (const char* at, const char* end) noexcept;
+
+// True when the bytes are UTF-8 text as readUtf8Sequence reads it.
+bool isUtf8Text (std::string_view bytes) noexcept;
+
+void appendUtf8 (std::string& out, char32_t codePoint);
+
+// A text file's bytes as the program reads its documents: UTF-16 in either
+// byte order after its byte-order mark (a surrogate pair as its character, an
+// unpaired half as U+FFFD, an odd last byte dropped), otherwise UTF-8 text
+// (isUtf8Text) after an optional byte-order mark. Nothing when such UTF-8 is
+// not valid: the file is refused, never read in another encoding. As
+// everywhere, the text ends at its first zero character.
+std::optional<juce::String> textFromFileBytes (const void* data, size_t size);
 } // namespace vellumar

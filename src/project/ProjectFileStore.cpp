@@ -1,7 +1,8 @@
 #include "project/ProjectFileStore.h"
 
 #include "calculator/SafeWriteResult.h"
-#include "common/JsonText.h"
+#include "common/JsonReader.h"
+#include "common/Utf8Text.h"
 #include "platform/FileChecks.h"
 #include "platform/FileSystemCalls.h"
 #include "project/ProjectJson.h"
@@ -21,6 +22,21 @@ std::string fullPathOf (const juce::File& file)
 OperationResult loadFailure (ProjectParseFailure failure, std::vector<std::string> messages)
 {
     return { classifyProjectLoadFailure (failure), "Project file could not be loaded.", std::move (messages) };
+}
+
+// A file that holds no text the reader can take: code 5, as for text that is
+// not JSON, with the reason as the detail.
+OperationResult notTextFailure (const char* reason)
+{
+    return { ResultCode::invalidData, "Project file could not be loaded.", { reason } };
+}
+
+constexpr const char* tooLargeMessage = "Project file is too large: the limit is 256 MB.";
+static_assert (maxJsonTextBytes == 256u * 1024u * 1024u, "the message names the limit");
+
+OperationResult unreadableFailure (const juce::File& file)
+{
+    return { ResultCode::unreadableFile, "Project file could not be read or is empty.", { fullPathOf (file) } };
 }
 
 // A folder or a read-only file in the target's place is not replaced; the
@@ -74,24 +90,43 @@ ProjectLoadResult loadProjectFile (const juce::File& file)
         return loaded;
     }
 
-    // A file larger than any text the parser accepts is not read into memory.
+    // A file larger than any text the reader accepts is not read into memory.
     if (file.getSize() > (juce::int64) maxJsonTextBytes)
     {
-        loaded.result = loadFailure (ProjectParseFailure::notJson, { "JSON could not be parsed." });
+        loaded.result = notTextFailure (tooLargeMessage);
         return loaded;
     }
 
-    const auto text = file.loadFileAsString();
-    if (text.isEmpty())
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes) || bytes.isEmpty())
     {
-        loaded.result = { ResultCode::unreadableFile, "Project file could not be read or is empty.",
-                          { fullPathOf (file) } };
+        loaded.result = unreadableFailure (file);
+        return loaded;
+    }
+
+    // Bytes that are not UTF-8 are refused: read in another encoding, every
+    // text would change, and the next save would write the damage.
+    const auto text = textFromFileBytes (bytes.getData(), bytes.getSize());
+    if (! text.has_value())
+    {
+        loaded.result = notTextFailure ("Project file is not valid UTF-8 text.");
+        return loaded;
+    }
+    if (text->isEmpty())
+    {
+        loaded.result = unreadableFailure (file);
+        return loaded;
+    }
+    // UTF-16 grows as UTF-8.
+    if (text->getNumBytesAsUTF8() > maxJsonTextBytes)
+    {
+        loaded.result = notTextFailure (tooLargeMessage);
         return loaded;
     }
 
     std::vector<std::string> messages;
     ProjectParseFailure failure;
-    if (! parseProjectJson (text, loaded.project, messages, failure))
+    if (! parseProjectJson (*text, loaded.project, messages, failure))
         loaded.result = loadFailure (failure, std::move (messages));
 
     return loaded;

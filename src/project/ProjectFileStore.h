@@ -23,7 +23,9 @@ inline constexpr const char* projectFileExtension = ".vellumar";
 OperationResult saveProjectFile (const ProjectData& project, const juce::File& file);
 
 // Loads a project file. Codes: 1 not found, 2 wrong extension, 6 unreadable
-// or empty, and 3, 4 or 5 for a document that does not parse or validate.
+// or empty, 5 for a file that is not UTF-8 text (UTF-16 after a byte-order
+// mark is read too) or is too large, and 3, 4 or 5 for a document that does
+// not parse or validate. Nothing on disk changes.
 ProjectLoadResult loadProjectFile (const juce::File& file);
 
 // Success, or code 5 with every finding of the data check as details.

@@ -1,7 +1,7 @@
 #include "project/ProjectJson.h"
 
 #include "common/JsonHelpers.h"
-#include "common/JsonText.h"
+#include "common/JsonReader.h"
 #include "project/ProjectJsonKeys.h"
 #include "project/ProjectValidation.h"
 
@@ -54,10 +54,10 @@ void append (std::vector<std::string>& messages, const std::vector<std::string>&
 bool parseProjectJson (const juce::String& text, ProjectData& out, std::vector<std::string>& messages,
                        ProjectParseFailure& failure)
 {
-    // The guarded parse refuses text nested too deeply for the framework's
-    // recursive parser, oversized text and number literals it would overflow on.
+    // The reader refuses text past its limits (size, nesting, number length)
+    // as it parses, as well as text that is not JSON.
     juce::var document;
-    if (! parseJsonGuarded (text, document) || document.isVoid())
+    if (! parseJsonGuarded (text, document))
     {
         messages.push_back ("JSON could not be parsed.");
         failure = ProjectParseFailure::notJson;

@@ -1,6 +1,6 @@
 #include "calculator/CalcModeText.h"
 #include "calculator/CalculatorSession.h"
-#include "common/JsonText.h"
+#include "common/JsonReader.h"
 
 #include <gtest/gtest.h>
 
@@ -628,13 +628,19 @@ TEST (CalculatorSession, HostileTextsFailWithoutCrashing)
     const auto longExponent = sessionWithSegments ("[{\"tempo\": 1e99999999999}]");
     const auto tooLarge = sessionWithSegments ("[{\"name\": \"" + juce::String::repeatedString ("x", sessionLimits::maxTextBytes) + "\"}]");
     const auto tooMany = sessionWithSegments ("[" + juce::String::repeatedString ("{},", sessionLimits::maxSegments) + "{}]");
-    // The framework's parser also reads single-quoted strings: a double quote
-    // inside one must not hide the brackets and digits after it.
+    // Single-quoted strings, no JSON, that once hid brackets and digits from
+    // the check before the framework's parser; and the shapes that crashed it.
     const auto deepAfterQuote = sessionWithSegments ("['\"', " + juce::String::repeatedString ("[", 60000)
                                                      + juce::String::repeatedString ("]", 60000) + "]");
     const auto longNumberAfterQuote = sessionWithSegments ("['\"', {\"bars\": 123456789012345678901234567890}]");
+    const auto minusRuns = juce::String::repeatedString ("[-],", 100000);
+    const auto minusQuote = "[-'," + juce::String::repeatedString ("[", 100000);
+    const auto minusLetter = sessionWithSegments ("[{\"bars\": -z999999999999999999}]");
+    const auto tooDeep = sessionWithSegments ("[{\"name\": " + juce::String::repeatedString ("[", 600)
+                                              + juce::String::repeatedString ("]", 600) + "}]");
 
-    for (const auto* text : { &deep, &longNumber, &longExponent, &tooLarge, &tooMany, &deepAfterQuote, &longNumberAfterQuote })
+    for (const auto* text : { &deep, &longNumber, &longExponent, &tooLarge, &tooMany, &deepAfterQuote, &longNumberAfterQuote,
+                              &minusRuns, &minusQuote, &minusLetter, &tooDeep })
     {
         auto segments = sentinelSegments();
         EXPECT_FALSE (readCalculatorSession (*text, segments)) << text->substring (0, 80);

@@ -1,3 +1,4 @@
+#include "common/JsonReader.h"
 #include "common/JsonText.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,18 @@ TEST (JsonText, EveryControlCharacterIsEscapedAndNothingFromTheSpaceOn)
     }
 }
 
+// What the writer writes is UTF-8 even where a framework string holds
+// surrogate halves, as it does for a character typed on Windows.
+TEST (JsonText, WritesSurrogateHalvesAsUtf8)
+{
+    auto root = makeObject();
+    root.getDynamicObject()->setProperty ("name", juce::String::fromUTF8 ("a\xed\xa0\xbc\xed\xbe\xb5" "b\xed\xa0\xbc"));
+    root.getDynamicObject()->setProperty ("low", juce::String::fromUTF8 ("\xed\xbe\xb5\xed\xa0\xbc\xed\xa0\xbc\xed\xbe\xb5"));
+
+    EXPECT_EQ (toJsonText (root, JsonLayout::singleLine).toStdString(),
+               "{\"name\": \"a\xf0\x9f\x8e\xb5" "b\xef\xbf\xbd\", \"low\": \"\xef\xbf\xbd\xef\xbf\xbd\xf0\x9f\x8e\xb5\"}");
+}
+
 TEST (JsonText, IndentedLayoutUsesTwoSpacesAndCrlf)
 {
     auto inner = makeObject();
@@ -104,114 +117,6 @@ TEST (JsonText, IndentedLayoutUsesTwoSpacesAndCrlf)
                "  ],\r\n"
                "  \"none\": []\r\n"
                "}");
-}
-
-TEST (JsonText, GuardedParseRejectsDeepNestingAndBadText)
-{
-    juce::var result;
-    const auto deep = juce::String::repeatedString ("[", 100000) + juce::String::repeatedString ("]", 100000);
-    EXPECT_FALSE (parseJsonGuarded (deep, result));
-    EXPECT_TRUE (result.isVoid());
-
-    EXPECT_FALSE (parseJsonGuarded ("{\"a\": ", result));
-    EXPECT_FALSE (parseJsonGuarded ("not json", result));
-
-    // Brackets inside strings do not count towards the depth.
-    const auto quoted = "{\"a\": \"" + juce::String::repeatedString ("[", 5000) + "\"}";
-    ASSERT_TRUE (parseJsonGuarded (quoted, result));
-    EXPECT_EQ (result["a"].toString().length(), 5000);
-}
-
-// The framework's parser reads strings in either quote, each closed only by its
-// own quote and with a backslash escaping any character. The depth guard must
-// see the brackets the parser will recurse into, whatever quotes precede them.
-TEST (JsonText, DepthGuardReadsStringsAsTheParserDoes)
-{
-    const auto nested = [] (const char* prefix, int depth) {
-        return "{\"a\": [" + juce::String (prefix) + juce::String::repeatedString ("[", depth)
-             + juce::String::repeatedString ("]", depth) + "]}";
-    };
-    const auto limit = maxJsonNestingDepth - 2; // the object and its array are two levels
-
-    const std::pair<juce::String, bool> cases[] = {
-        { nested ("", limit), true },
-        { nested ("", limit + 1), false },
-        { nested ("'\"', ", limit + 1), false },
-        { nested ("'\\'\"', ", limit + 1), false },
-        { nested ("\"'\", ", limit + 1), false },
-        { nested ("\"\\\"'\", ", limit + 1), false },
-        { nested ("'\"', ", 60000), false },
-        { nested ("'[[[[', ", limit), true },
-        { nested ("'\\u0027[[', ", limit), true },
-    };
-    for (const auto& [text, accepted] : cases)
-    {
-        juce::var result;
-        EXPECT_EQ (parseJsonGuarded (text, result), accepted) << text.substring (0, 40);
-    }
-
-    juce::var single;
-    ASSERT_TRUE (parseJsonGuarded ("{\"a\": 'say \"hi\" [', \"b\": '\\'x'}", single));
-    EXPECT_EQ (single["a"].toString(), "say \"hi\" [");
-    EXPECT_EQ (single["b"].toString(), "'x");
-}
-
-TEST (JsonText, GuardedParseRefusesNumbersTooLongForTheParser)
-{
-    // The framework gathers whole digits in 64 bits and exponent digits in an
-    // int without overflow checks; such literals never reach it.
-    const std::pair<const char*, bool> cases[] = {
-        { "[999999999999999999]", true },           // 18 digits
-        { "[-999999999999999999]", true },
-        { "[9999999999999999999]", false },         // 19 digits
-        { "[-12345678901234567890]", false },
-        { "[12345678901234567890.5]", false },      // whole part read before the point
-        { "[0.12345678901234567890123]", true },    // fraction digits are safe
-        { "[1e999999999]", true },                  // 9 exponent digits: infinity
-        { "[1e9999999999]", false },
-        { "[1E+9999999999]", false },
-        { "[1.5e-9999999999]", false },
-        { "{\"a\": \"12345678901234567890123\"}", true }, // digits inside a string
-        { "{\"a\": \"\\\"\", \"b\": 1}", true },         // escaped quote keeps the string open
-        { "['12345678901234567890123']", true },     // digits inside a single-quoted string
-        { "['\"', 12345678901234567890]", false },   // a double quote does not close it
-        { "[\"'\", 12345678901234567890]", false },   // nor a single quote a double-quoted one
-        { "['\\'', 12345678901234567890]", false },  // an escaped single quote keeps it open
-    };
-    for (const auto& [text, accepted] : cases)
-    {
-        juce::var result;
-        EXPECT_EQ (parseJsonGuarded (text, result), accepted) << text;
-        EXPECT_EQ (result.isVoid(), ! accepted) << text;
-    }
-}
-
-// Other JSON writers escape characters beyond U+FFFF as surrogate pairs; they
-// must come back as the one character, and unpaired halves (no characters at
-// all) as U+FFFD, so that writing the value again gives valid UTF-8.
-TEST (JsonText, GuardedParseJoinsEscapedSurrogatePairs)
-{
-    const auto note = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb5"); // U+1F3B5
-    const auto replacement = juce::String::fromUTF8 ("\xef\xbf\xbd");
-
-    juce::var parsed;
-    ASSERT_TRUE (parseJsonGuarded ("{\"a\": \"x\\ud83c\\udfb5y\", \"b\": [\"\\ud83c\", \"\\udfb5\\u00e9\"],"
-                                   " \"c\": {\"d\\ud83c\\udfb5\": \"\\udfb5\\ud83c\"}}",
-                                   parsed));
-    EXPECT_EQ (parsed["a"].toString(), "x" + note + "y");
-    EXPECT_EQ (parsed["b"][0].toString(), replacement);
-    EXPECT_EQ (parsed["b"][1].toString(), replacement + juce::String::fromUTF8 ("\xc3\xa9"));
-
-    auto* inner = parsed["c"].getDynamicObject();
-    ASSERT_NE (inner, nullptr);
-    ASSERT_EQ (inner->getProperties().size(), 1);
-    EXPECT_EQ (inner->getProperties().getName (0).toString(), "d" + note);
-    EXPECT_EQ (inner->getProperties().getValueAt (0).toString(), replacement + replacement);
-
-    const auto written = toJsonText (parsed, JsonLayout::singleLine);
-    for (auto p = written.getCharPointer(); ! p.isEmpty(); ++p)
-        EXPECT_FALSE (*p >= 0xd800 && *p <= 0xdfff) << written;
-    EXPECT_TRUE (written.contains ("\"x" + note + "y\""));
 }
 
 TEST (JsonText, FindsNonFiniteNumbersAnywhere)

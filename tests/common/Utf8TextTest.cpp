@@ -27,5 +27,60 @@ TEST (Utf8Text, BlankMeansOnlySpacesTabsAndLineBreaks)
     for (const char* text : { "a", "  x  ", "\t.\n", "\xc2\xa0" /* a no-break space is a character */ })
         EXPECT_FALSE (isBlankText (text)) << '"' << text << '"';
 }
+
+TEST (Utf8Text, Utf8TextIsWellFormedAndShortest)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "", true },
+        { "plain ASCII text, longer than eight bytes", true },
+        { "Caf\xc3\xa9 \xe2\x98\x85 \xf0\x9f\x8e\xb5", true },
+        { "\xef\xbf\xbf \xf4\x8f\xbf\xbf", true },       // U+FFFF, U+10FFFF
+        { std::string ("a\0b", 3), true },                // a zero byte is UTF-8
+        { "C. Omposer \xe9", false },                     // Latin-1
+        { "\x80", false },                                // a lone continuation byte
+        { "abcdefgh\xc3", false },                        // cut short at the end, after an ASCII run
+        { "\xe2\x98", false },
+        { "\xe2\x28\xa1", false },
+        { "\xc0\xaf", false },                            // overlong "/"
+        { "\xe0\x9f\xbf", false },                        // overlong three-byte form
+        { "\xf0\x8f\xbf\xbf", false },                    // overlong four-byte form
+        { "\xed\xa0\xbc\xed\xbe\xb5 \xed\xa0\x80", true },    // surrogate halves, as the framework's strings hold them
+        { "\xf4\x90\x80\x80", false },                    // past U+10FFFF
+        { "\xf5\x80\x80\x80", false },
+        { "\xff\xfe", false },
+    };
+    for (const auto& [bytes, valid] : cases)
+        EXPECT_EQ (isUtf8Text (bytes), valid) << juce::String::toHexString (bytes.data(), (int) bytes.size());
+}
+
+TEST (Utf8Text, FileBytesAreUtf8OrUtf16WithAByteOrderMark)
+{
+    const auto decode = [] (const std::string& bytes) { return textFromFileBytes (bytes.data(), bytes.size()); };
+    const auto eAcute = juce::String::fromUTF8 ("\xc3\xa9");
+    const auto note = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb5");
+    const auto replacement = juce::String::fromUTF8 ("\xef\xbf\xbd");
+
+    const std::pair<std::string, juce::String> read[] = {
+        { "{\"a\": \"\xc3\xa9\"}", "{\"a\": \"" + eAcute + "\"}" },
+        { "\xef\xbb\xbf{}", "{}" },
+        { "\xef\xbb\xbf", "" },
+        { "", "" },
+        { "x", "x" },
+        { std::string ("{}\0tail", 7), "{}" },
+        // UTF-16 little- and big-endian: pairs joined, halves as U+FFFD, an odd byte dropped.
+        { std::string ("\xff\xfe{\0\xe9\0<\xd8\xb5\xdf}\0", 12), "{" + eAcute + note + "}" },
+        { std::string ("\xfe\xff\0{\xd8<\0}\xdf\xb5\0x\0", 13), "{" + replacement + "}" + replacement + "x" },
+    };
+    for (const auto& [bytes, text] : read)
+    {
+        const auto decoded = decode (bytes);
+        ASSERT_TRUE (decoded.has_value()) << juce::String::toHexString (bytes.data(), (int) bytes.size());
+        EXPECT_EQ (*decoded, text);
+    }
+
+    // Not UTF-8: refused, not read as Latin-1.
+    for (const char* bytes : { "{\"composer\": \"C. Omposer \xe9\"}", "\xef\xbb\xbf\xe9", "\xe9" })
+        EXPECT_FALSE (decode (bytes).has_value()) << bytes;
+}
 } // namespace
 } // namespace vellumar

@@ -1,7 +1,10 @@
 #include "export/MidiTempoMap.h"
 
 #include "calculator/CalculatorSession.h"
+#include "common/Utf8Text.h"
 #include "export/MidiEventBytes.h"
+#include "project/ProjectFileStore.h"
+#include "project/ProjectFixtures.h"
 #include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
@@ -197,6 +200,46 @@ TEST_F (MidiTempoMapTest, MarkersComeFromTheEmbeddedSession)
 
     EXPECT_NE (run.output.find ("1, 0, Marker_t, \"3M2 - A\"\n1, 15360, Marker_t, \"3M2 - B\"\n"), std::string::npos)
         << run.output;
+}
+
+// A valid project whose cue holds a crafted session text opens as it is.
+// Exporting the cue's tempo map reads the session, which is refused, and the
+// markers take the structure's names, as for a cue without a session.
+TEST_F (MidiTempoMapTest, ACraftedSessionInAProjectFallsBackToTheStructureNames)
+{
+    auto project = test::makeFullProject();
+    auto withoutSession = project.cues[0];
+    withoutSession.calculatorSession.reset();
+    const DragToDawPreferences markersOnAndOff[] = { { true, true, true }, { true, true, false } };
+    std::vector<Bytes> expected;
+    for (const auto& preferences : markersOnAndOff)
+        expected.push_back (exportBytes (withoutSession, preferences));
+
+    const juce::String sessions[] = {
+        juce::String::repeatedString ("[-],", 100000),
+        "[-'," + juce::String::repeatedString ("[", 100000),
+        "{\"format\": \"com.orsolin.vellumar.calculatorSession\", \"formatVersion\": 1, \"segments\": [{\"bars\": -z"
+            + juce::String::repeatedString ("9", 18) + "}]}",
+        "{\"format\": \"com.orsolin.vellumar.calculatorSession\", \"formatVersion\": 1, \"segments\": [{\"name\": "
+            + juce::String::repeatedString ("[", 600) + juce::String::repeatedString ("]", 600) + "}]}",
+    };
+    const auto file = folder.getChildFile ("crafted.vellumar");
+    for (const auto& session : sessions)
+    {
+        project.cues[0].calculatorSession = session.toStdString();
+        ASSERT_TRUE (saveProjectFile (project, file).isOk());
+        const auto loaded = loadProjectFile (file);
+        ASSERT_TRUE (loaded.result.isOk()) << loaded.result.message;
+        const auto& cue = loaded.project.cues[0];
+        EXPECT_EQ (cue.calculatorSession, project.cues[0].calculatorSession);
+
+        std::vector<SegmentData> segments (1);
+        EXPECT_FALSE (readCalculatorSession (toJuceString (*cue.calculatorSession), segments));
+        EXPECT_EQ (segments.size(), 1u);
+
+        for (size_t i = 0; i < std::size (markersOnAndOff); ++i)
+            EXPECT_EQ (exportBytes (cue, markersOnAndOff[i]), expected[i]) << session.substring (0, 20);
+    }
 }
 
 TEST (MidiTempoMapLength, TicksComeFromBeatsOrElseFromTheDuration)

@@ -1,13 +1,16 @@
 #include "ProjectFixtures.h"
 
 #include "common/JsonHelpers.h"
+#include "common/JsonReader.h"
 #include "common/JsonText.h"
+#include "common/Utf8Text.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace vellumar
@@ -16,7 +19,8 @@ namespace
 {
 // Mutates a valid project file in many ways, byte by byte and value by value,
 // with a fixed seed. Loading must never crash or hang, every refusal must say
-// why, and every project that loads must save and load back equal.
+// why, and every project that loads must save and load back equal. The JSON
+// reader's own count of the nesting must be the depth of what it returns.
 class ProjectFileFuzzer
 {
 public:
@@ -43,14 +47,15 @@ private:
                                         "99999999999999999999", "true", "false", "{}", "[]", "\"\"", "\"   \"",
                                         "\"x\"", "\"2024-02-30\"", "\"2024-03-02\"", "\"\\u0000\"", "\"\\ud800\"",
                                         "\"\\u00e9\\n\"", "[[[[[[", "]]]", "{\"a\":", ",", ":", "\"",
-                                        "'x'", "'\"'", "'\\''", "'", "'[{'", "\"'\"" };
+                                        "'x'", "'\"'", "'\\''", "'", "'[{'", "\"'\"", "-", "[-]", "-'",
+                                        "-z999999999999999999", "\"\\ud83c\\udfb5\"", "\"\xed\xa0\xbc\"" };
         return tokens[pick (std::size (tokens))];
     }
 
-    // The framework's parser reads single-quoted strings too: one holding
-    // quotes, escapes, digits or a deep run of brackets, then nesting
-    // (sometimes far beyond what the parser's recursion survives) with
-    // another such string at the bottom, closed or not.
+    // Single-quoted strings (no JSON, but once read by the framework's
+    // parser) holding quotes, escapes, digits or a deep run of brackets, then
+    // nesting (sometimes far past the limit) with another such string at the
+    // bottom, closed or not.
     std::string quotedThenNested()
     {
         static const size_t depths[] = { 1, 10, 500, 511, 512, 513, 5000, 60000 };
@@ -179,6 +184,21 @@ private:
     std::mt19937 random;
 };
 
+// The nesting of a value: 0 for a scalar, 1 for an object or array of scalars.
+int depthOf (const juce::var& value)
+{
+    int deepest = 0;
+    if (auto* array = value.getArray())
+        for (const auto& element : *array)
+            deepest = std::max (deepest, depthOf (element));
+    else if (auto* object = value.getDynamicObject())
+        for (const auto& property : object->getProperties())
+            deepest = std::max (deepest, depthOf (property.value));
+    else
+        return 0;
+    return deepest + 1;
+}
+
 TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
 {
     // A fixed count from a fixed seed: every run tries the same texts.
@@ -196,15 +216,22 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
     {
         const auto mutated = fuzzer.mutate (base);
 
-        // Decoded as a file load decodes it: invalid UTF-8 as Windows-1252.
-        const auto text = juce::String::createStringFromData (mutated.data(), (int) mutated.size());
+        juce::var document;
+        const auto report = readJson (mutated, document);
+        if (report.succeeded())
+            ASSERT_EQ (report.deepestNesting, depthOf (document)) << mutated;
+        ASSERT_LE (report.deepestNesting, maxJsonNestingDepth) << mutated;
+
+        // Decoded as a file load decodes it; bytes that are not UTF-8 text go
+        // no further there.
+        const auto text = textFromFileBytes (mutated.data(), mutated.size());
         ProjectData loaded;
         std::vector<std::string> messages;
-        const bool ok = parseProjectJson (text, loaded, messages);
+        const bool ok = text.has_value() && parseProjectJson (*text, loaded, messages);
 
         if (! ok)
         {
-            ASSERT_FALSE (messages.empty()) << mutated;
+            ASSERT_TRUE (! text.has_value() || ! messages.empty()) << mutated;
             // Every few refusals also go through the file store.
             if (n % 8 == 0)
             {

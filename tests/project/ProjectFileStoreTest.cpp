@@ -1,5 +1,6 @@
 #include "ProjectFixtures.h"
 
+#include "common/JsonReader.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/FaultyFileSystemCalls.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vellumar
 {
@@ -289,11 +291,18 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
                                  .replace ("\"director\": \"Zo", "\"director\": 1, \"x\": \"");
     const auto infinite = valid.replace ("\"durationSeconds\": 75.5", "\"durationSeconds\": 1e999");
     const auto deep = juce::String::repeatedString ("[", 100000);
-    // A double quote inside a single-quoted string (which the framework's
-    // parser reads) must not hide what follows it from the guards.
+    // Texts that crashed the framework's parser or got past the check that ran
+    // before it: single-quoted strings hiding brackets and digits, a minus
+    // sign followed by anything, nesting past the limit.
     const auto deepAfterQuote = "{\"a\": ['\"', " + juce::String::repeatedString ("[", 60000)
                                 + juce::String::repeatedString ("]", 60000) + "]}";
     const auto longNumberAfterQuote = juce::String ("{\"a\": ['\"', 123456789012345678901234567890]}");
+    const auto minusRuns = juce::String::repeatedString ("[-],", 200000);
+    const auto minusQuote = "[-'," + juce::String::repeatedString ("[", 100000);
+    const auto minusLetter = valid.replace ("\"reels\": 6", "\"reels\": -z999999999999999999");
+    const auto tooDeep = valid.replace ("\"notes\": \"\"", "\"notes\": " + juce::String::repeatedString ("[", 600)
+                                                            + juce::String::repeatedString ("]", 600));
+    ASSERT_NE (tooDeep, valid);
 
     const struct
     {
@@ -305,6 +314,10 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
         { deep, ResultCode::invalidData, { "JSON could not be parsed." } },
         { deepAfterQuote, ResultCode::invalidData, { "JSON could not be parsed." } },
         { longNumberAfterQuote, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { minusRuns, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { minusQuote, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { minusLetter, ResultCode::invalidData, { "JSON could not be parsed." } },
+        { tooDeep, ResultCode::invalidData, { "JSON could not be parsed." } },
         { versionTwo, ResultCode::unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
         { versionText, ResultCode::unsupportedFormatVersion, { "No migration path exists for this formatVersion." } },
         { otherFormat, ResultCode::unsupportedFormat, { "Document format is not supported.",
@@ -320,6 +333,73 @@ TEST_F (ProjectFileStoreTest, LoadParseFailuresAreClassified)
         EXPECT_EQ (loaded.result.details, c.details);
         EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
     }
+}
+
+// A file is UTF-8 text, with or without a byte-order mark, or UTF-16 with one.
+// Anything else is refused as it is: read as Latin-1, "C. Omposer é" would
+// become "C. Omposer Ã©" and the next save would write the damage.
+TEST_F (ProjectFileStoreTest, FilesAreReadAsUtf8OrUtf16Only)
+{
+    auto project = test::makeFullProject();
+    project.info.composer = "C. Omposer \xc3\xa9";
+    const auto text = projectToJsonText (project).toStdString();
+
+    const auto writeBytes = [this] (const std::string& bytes) {
+        auto file = folder.getChildFile ("bytes.vellumar");
+        EXPECT_TRUE (file.replaceWithData (bytes.data(), bytes.size()));
+        return file;
+    };
+
+    const auto utf16 = [&text] (bool bigEndian) {
+        std::string bytes = bigEndian ? "\xfe\xff" : "\xff\xfe";
+        const auto asString = juce::String::fromUTF8 (text.c_str());
+        for (auto p = asString.toUTF16(); ! p.isEmpty(); ++p)
+        {
+            // Every character of this project lies in the first plane: one unit each.
+            const auto unit = (unsigned int) *p;
+            const char high = (char) (unit >> 8), low = (char) (unit & 0xff);
+            bytes += bigEndian ? std::string { high, low } : std::string { low, high };
+        }
+        return bytes;
+    };
+
+    for (const auto& bytes : { text, "\xef\xbb\xbf" + text, utf16 (false), utf16 (true) })
+    {
+        const auto loaded = loadProjectFile (writeBytes (bytes));
+        ASSERT_TRUE (loaded.result.isOk()) << loaded.result.message << " " << (loaded.result.details.empty() ? "" : loaded.result.details[0]);
+        EXPECT_TRUE (test::projectsEqual (loaded.project, project));
+    }
+
+    auto latin1 = text;
+    latin1.replace (latin1.find ("\xc3\xa9"), 2, "\xe9");
+    for (const auto& bytes : { latin1, "\xef\xbb\xbf" + latin1 })
+    {
+        const auto file = writeBytes (bytes);
+        const auto loaded = loadProjectFile (file);
+        EXPECT_EQ (test::codeOf (loaded.result), ResultCode::invalidData);
+        EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
+        EXPECT_EQ (loaded.result.details, Messages { "Project file is not valid UTF-8 text." });
+        EXPECT_TRUE (test::projectsEqual (loaded.project, ProjectData {}));
+
+        juce::MemoryBlock after;
+        ASSERT_TRUE (file.loadFileAsData (after));
+        EXPECT_EQ (std::string (static_cast<const char*> (after.getData()), after.getSize()), bytes);
+    }
+}
+
+TEST_F (ProjectFileStoreTest, AFileOverTheLimitIsNotRead)
+{
+    // A sparse file: its size is past the limit, its content nothing.
+    const auto file = folder.getChildFile ("huge.vellumar");
+    ASSERT_TRUE (file.create().wasOk());
+    std::filesystem::resize_file (std::filesystem::path (file.getFullPathName().toStdString()),
+                                  (std::uintmax_t) maxJsonTextBytes + 1);
+
+    const auto loaded = loadProjectFile (file);
+    EXPECT_EQ (test::codeOf (loaded.result), ResultCode::invalidData);
+    EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
+    EXPECT_EQ (loaded.result.details, Messages { "Project file is too large: the limit is 256 MB." });
+    EXPECT_EQ (file.getSize(), (juce::int64) maxJsonTextBytes + 1);
 }
 
 TEST (ProjectLoadClassification, GoesByTheRefusingStepNotByTheMessages)

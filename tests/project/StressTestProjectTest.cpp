@@ -1,7 +1,7 @@
 #include "project/StressTestProject.h"
 
 #include "ProjectFixtures.h"
-#include "common/JsonText.h"
+#include "common/JsonReader.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"

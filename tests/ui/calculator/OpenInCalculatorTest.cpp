@@ -181,10 +181,13 @@ TEST_F (OpenInCalculatorFlow, AnUnreadableSessionChangesNothing)
     model().data.cues.push_back (cue);
     main->setAppMode (AppMode::project);
 
-    for (const auto* text : { "{ not json", R"({"format":"other","formatVersion":1,"segments":[{}]})",
-                              R"({"format":"com.orsolin.vellumar.calculatorSession","formatVersion":1,"segments":[]})" })
+    // The last, a crafted text, once crashed the program here.
+    const std::string texts[] = { "{ not json", R"({"format":"other","formatVersion":1,"segments":[{}]})",
+                                  R"({"format":"com.orsolin.vellumar.calculatorSession","formatVersion":1,"segments":[]})",
+                                  juce::String::repeatedString ("[-],", 100000).toStdString() };
+    for (const auto& text : texts)
     {
-        SCOPED_TRACE (text);
+        SCOPED_TRACE (text.substr (0, 40));
         services.calls.clear();
         model().data.cues.back().calculatorSession = text;
 

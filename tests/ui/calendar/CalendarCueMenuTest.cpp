@@ -236,6 +236,44 @@ TEST_F (CalendarCueMenuTest, OpenInCalculatorAndTheCopies)
     EXPECT_EQ (services.count (Kind::messageBox), 0);
 }
 
+// A cue whose session text is crafted (it once crashed the program wherever
+// the session was read): the copies and the tempo map come out as for a cue
+// without a session, and Open in Calculator still reports the cue.
+TEST_F (CalendarCueMenuTest, ACraftedSessionLeavesTheCopiesAndTheExportAsWithout)
+{
+    const auto copyBoth = [this] {
+        juce::StringArray copies;
+        for (const auto item : { 2, 3 })
+        {
+            rightClickLabel (0);
+            services.answerMenu (item);
+            copies.add (services.clipboardText);
+        }
+        return copies;
+    };
+    const auto exportMap = [this] (const char* name) {
+        const auto target = folder.getChildFile (name);
+        calendar->exportCueTempoMap (CueId ("a"));
+        services.chooseFile (target);
+        return test::readBytes (target);
+    };
+
+    const auto copiesWithout = copyBoth();
+    const auto mapWithout = exportMap ("without.mid");
+
+    auto project = makeProject();
+    project.cues[0].calculatorSession = juce::String::repeatedString ("[-],", 100000).toStdString();
+    model.resetToNewProject (project);
+    calendar->refreshCalendar();
+
+    EXPECT_EQ (copyBoth(), copiesWithout);
+    EXPECT_EQ (exportMap ("crafted.mid"), mapWithout);
+    rightClickLabel (0);
+    services.answerMenu (1);
+    EXPECT_EQ (opened, std::vector<std::string> { "a" });
+    EXPECT_EQ (services.count (Kind::messageBox), 0);
+}
+
 TEST_F (CalendarCueMenuTest, DuplicateAddsACopyWithoutBlocksInOneUndoStep)
 {
     rightClickBlock (2, 0);
