@@ -435,6 +435,7 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 
     const auto* cue = selectedCue();
     calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
+    calendar.revealSelectedCue();
     refreshCueDetails();
     repaint();
 }
@@ -1081,6 +1082,7 @@ void ProjectModeComponent::refreshFromModel()
 
     selectCueListRow (selectedCueIndex);
     refreshCueDetails (FocusedEditor::keep);
+    calendar.revealSelectedCue();
     repaint();
 }
 
