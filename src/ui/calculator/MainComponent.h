@@ -5,6 +5,7 @@
 #include "app/SaveToastComponent.h"
 #include "calculator/AppState.h"
 #include "theme/AppLookAndFeel.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/LayerCache.h"
 #include "theme/Palette.h"
 #include "project/ProjectModel.h"
@@ -287,6 +288,7 @@ private:
 
     std::unique_ptr<UiServices> ownedServices;
     UiServices& services;
+    theme::KeyboardFocusMouseWatcher keyboardFocusWatcher;
     bool isUpdatingControls = false;
     AppMode appMode = AppMode::calculator;
     AppState appState;

@@ -1,6 +1,8 @@
 #include "ui/project/ProjectControlLookAndFeel.h"
 
 #include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
+#include "theme/Palette.h"
 
 #include <algorithm>
 
@@ -24,6 +26,10 @@ void ProjectControlLookAndFeel::drawButtonBackground (juce::Graphics& g,
                      button.findColour (juce::ComboBox::outlineColourId).withAlpha ((juce::uint8) 0xb8),
                      2.0f,
                      0.7f);
+
+    // The screen's own accent, as its text fields outline the focus.
+    if (theme::showsKeyboardFocus (button))
+        theme::drawKeyboardFocusRing (g, theme::insetBounds (button.getWidth(), button.getHeight()), 2.0f, theme::blue);
 }
 
 juce::Font ProjectControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
