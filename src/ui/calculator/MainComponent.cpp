@@ -131,6 +131,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
     setWantsKeyboardFocus (true);
+    setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
 
     sansTypeface = theme::makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
     monoTypeface = theme::makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
@@ -350,6 +351,8 @@ void MainComponent::buildInputPanel()
     toleranceSlider.setColour (juce::Slider::textBoxOutlineColourId, theme::outline);
     // The text box was made before the value-to-text rule: write it anew.
     toleranceSlider.updateText();
+    // A Tab stop: the arrow keys then step it.
+    toleranceSlider.setWantsKeyboardFocus (true);
     addAndMakeVisible (toleranceSlider);
 
     transitionSlider.setSliderStyle (juce::Slider::LinearHorizontal);
@@ -468,12 +471,9 @@ void MainComponent::buildBottomRowAndTapRow()
     styleButtonColours (durationModeButton, theme::panelBackground, theme::outline);
     styleButtonColours (tapTempoModeButton, theme::panelBackground, theme::outline);
 
-    // The input-mode buttons leave the keys with the window: Space taps.
+    // Tab stops; a focused button takes only Return, so Space still taps.
     for (auto* button : { &timecodeModeButton, &durationModeButton, &tapTempoModeButton })
-    {
-        button->setWantsKeyboardFocus (false);
         addAndMakeVisible (*button);
-    }
 
     updateTapTooltip();
     addAndMakeVisible (inputModeInfoButton);
@@ -1220,6 +1220,12 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
     if (handleMarkerKey (key))
         return true;
+
+    if (key.getKeyCode() == juce::KeyPress::tabKey && ! key.getModifiers().isCommandDown() && ! key.getModifiers().isAltDown())
+    {
+        moveFocusAlongTabOrder (! key.getModifiers().isShiftDown());
+        return true;
+    }
 
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
