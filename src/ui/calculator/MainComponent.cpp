@@ -2,6 +2,7 @@
 
 #include "app/DialogLaunch.h"
 #include "app/DragToDawPreferencesComponent.h"
+#include "app/GuideBackdrop.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
 #include "calculator/CalculatorFormulas.h"
@@ -1136,6 +1137,12 @@ void MainComponent::toggleGuide()
         updateGuideOverlayBounds();
     }
 
+    // Nothing beneath moves during the slide: it is painted once, here.
+    if (! guideOverlay.hasBackdrop())
+        guideOverlay.setBackdrop (paintBeneathLayer (*this, guideOverlay, guideOverlayBounds (getWidth(), getHeight(), 1.0f),
+                                                     backgroundCache.getScale()),
+                                  backgroundCache.getScale());
+
     guideSliding = true;
     updateHeader();
     startTimer (guideAnimationIntervalMs);
@@ -1192,6 +1199,7 @@ void MainComponent::advanceGuideSlide (double t)
     if (isGuideSlideFinished (t, guideSlideStartMs))
     {
         guideSliding = false;
+        guideOverlay.clearBackdrop();
 
         if (! guideOpening)
         {
@@ -1393,6 +1401,9 @@ void MainComponent::resized()
     // leaves the painted background alone.
     if (getWidth() != layout.width || getHeight() != layout.height || appMode != backgroundMode)
         backgroundCache.invalidate();
+
+    // A layout may move what lies beneath a sliding guide: it is painted live.
+    guideOverlay.clearBackdrop();
 
     backgroundMode = appMode;
     const auto titleWidth = layoutTitleFont();
