@@ -102,6 +102,12 @@ void AppLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int
 
 void AppLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
+    if (showsKeyboardFocus (editor))
+    {
+        drawKeyboardFocusRing (g, insetBounds (width, height), 4.5f, accent);
+        return;
+    }
+
     const bool focused = editor.hasKeyboardFocus (true);
 
     if (focused)

@@ -6,9 +6,9 @@ namespace vellumar::theme
 {
 // The look of both screens: the main component sets it on itself (never as the
 // framework's default), so every control inside inherits it while top-level
-// dialogs keep the framework's own look. Buttons, combo boxes and sliders
-// reached with Tab wear the accent focus ring (theme/KeyboardFocus.h); text
-// fields show their focused outline however they got the focus.
+// dialogs keep the framework's own look. Controls reached with Tab wear the
+// accent focus ring (theme/KeyboardFocus.h); a text field focused otherwise
+// shows its focused outline, as it always has.
 class AppLookAndFeel : public juce::LookAndFeel_V4
 {
 public:

@@ -77,10 +77,8 @@ protected:
             pump();
             ASSERT_EQ (focused(), stops[i]) << what << ": Tab " << i + 1;
 
-            // Text fields show the focus as they always have; the rest wear
-            // the ring because the focus came by Tab.
-            if (dynamic_cast<const juce::TextEditor*> (stops[i]) == nullptr)
-                EXPECT_TRUE (theme::showsKeyboardFocus (*stops[i])) << what << ": Tab " << i + 1;
+            // Every stop wears the ring: the focus came by Tab.
+            EXPECT_TRUE (theme::showsKeyboardFocus (*stops[i])) << what << ": Tab " << i + 1;
         }
 
         tab();
@@ -271,36 +269,67 @@ TEST_F (TabOrderFocusTest, TabCommitsTheFieldItLeavesAndReturnKeepsItsMeaning)
 
 TEST_F (TabOrderFocusTest, TheRingShowsOnlyForTheFocusThatTabGave)
 {
-    // The frame-rate box, unfocused, focused by Tab, and focused otherwise.
-    auto& fps = main->getFpsCombo();
-    auto& start = main->getEndTimecodeEditor();
-    const auto plain = fps.createComponentSnapshot (fps.getLocalBounds());
+    main->getAppState().updateSelectedSegment ([] (SegmentData& s) { s.mode = CalcMode::cueOptimiser; });
+    pump();
 
-    start.grabKeyboardFocus();
-    tab();
-    ASSERT_EQ (focused(), &fps);
-    const auto ringed = fps.createComponentSnapshot (fps.getLocalBounds());
+    // Pixels along the control's top edge, where the ring lies, that turned a
+    // brighter green than anything the control had there.
+    auto ringPixels = [] (const juce::Image& before, const juce::Image& after) {
+        int n = 0;
+        for (int x = 4; x < before.getWidth() - 4; ++x)
+        {
+            const auto a = before.getPixelAt (x, 1), b = after.getPixelAt (x, 1);
+            n += b.getGreen() > a.getGreen() + 40 && b.getGreen() > b.getRed() + 30 ? 1 : 0;
+        }
+        return n;
+    };
+    auto snapshot = [] (juce::Component& c) { return c.createComponentSnapshot (c.getLocalBounds()); };
+    auto sameTopEdge = [] (const juce::Image& a, const juce::Image& b) {
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, 1) != b.getPixelAt (x, 1))
+                return false;
+        return true;
+    };
 
-    // The ring lies along the box's edge in a brighter green than anything it had there.
-    int ringPixels = 0;
-    for (int x = 4; x < fps.getWidth() - 4; ++x)
+    // A combo box, a text field, a button and the slider, each reached with
+    // Tab from the stop before it.
+    struct Case
     {
-        const auto before = plain.getPixelAt (x, 1);
-        const auto after = ringed.getPixelAt (x, 1);
-        if (after.getGreen() > before.getGreen() + 40 && after.getGreen() > after.getRed() + 30)
-            ++ringPixels;
-    }
-    EXPECT_GT (ringPixels, fps.getWidth() / 2);
+        juce::Component& control;
+        juce::Component& before;
+    };
+    const Case cases[] = {
+        { main->getFpsCombo(), main->getEndTimecodeEditor() },
+        { main->getTempoEditor(), main->getMeterDenominatorCombo() },
+        { main->getCopyResultButton(), main->getClearAllButton() },
+        { main->getToleranceSlider(), main->getTempoEditor() },
+    };
 
-    // A mouse press anywhere forgets where Tab went: the box still has the
-    // focus but looks as it does after a click.
-    test::clickThroughPeer (main->getTargetDurationLabel(), { 5, 5 });
-    fps.grabKeyboardFocus();
-    ASSERT_EQ (focused(), &fps);
-    EXPECT_FALSE (theme::showsKeyboardFocus (fps));
-    const auto clicked = fps.createComponentSnapshot (fps.getLocalBounds());
-    for (int x = 0; x < fps.getWidth(); ++x)
-        ASSERT_EQ (clicked.getPixelAt (x, 1), plain.getPixelAt (x, 1)) << x;
+    for (const auto& c : cases)
+    {
+        const auto name = c.control.getName() + " " + typeid (c.control).name();
+        main->grabKeyboardFocus();
+        pump();
+        const auto plain = snapshot (c.control);
+
+        c.before.grabKeyboardFocus();
+        tab();
+        pump();
+        ASSERT_EQ (focused(), &c.control) << name;
+        EXPECT_GT (ringPixels (plain, snapshot (c.control)), c.control.getWidth() / 3) << name;
+
+        // A mouse press anywhere forgets where Tab went: the control keeps
+        // the focus but looks as after a click (a text field's focused
+        // outline is not the ring).
+        test::clickThroughPeer (main->getTargetDurationLabel(), { 5, 5 });
+        c.control.grabKeyboardFocus();
+        ASSERT_EQ (focused(), &c.control) << name;
+        EXPECT_FALSE (theme::showsKeyboardFocus (c.control)) << name;
+        const auto clicked = snapshot (c.control);
+        EXPECT_EQ (ringPixels (plain, clicked), 0) << name;
+        if (dynamic_cast<juce::TextEditor*> (&c.control) == nullptr)
+            EXPECT_TRUE (sameTopEdge (clicked, plain)) << name;
+    }
 }
 
 TEST_F (TabOrderFocusTest, ProjectInfoThenScheduleThenCueDetailsThenTheRest)

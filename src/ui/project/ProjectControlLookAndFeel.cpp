@@ -45,6 +45,12 @@ void ProjectControlLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int
 
 void ProjectControlLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
+    if (theme::showsKeyboardFocus (editor))
+    {
+        theme::drawKeyboardFocusRing (g, theme::insetBounds (width, height), 2.0f, theme::blue);
+        return;
+    }
+
     const bool focused = editor.hasKeyboardFocus (true);
 
     if (focused)
