@@ -1,8 +1,8 @@
 // Painting the main window with the guide open at 1280 x 920 into an ARGB
-// image, as the window draws into its back buffer on X11: once in full (the
-// slide repaints everything on each of its frames, so a full paint must stay
-// well inside a 16 ms frame), a frame of the slide itself, and only the
-// pulsing selection frame (what each tick costs at rest).
+// image, as the window draws into its back buffer on X11: once in full (what
+// a repaint of the open guide costs), a frame of the slide itself (drawn over
+// the picture of the window taken as the slide starts, which is also timed),
+// and only the pulsing selection frame (what each tick costs at rest).
 // Needs an X display for the framework's GUI layer: run under xvfb-run.
 #include "BenchmarkDesktop.h"
 #include "app/GuideSlide.h"
@@ -103,7 +103,8 @@ void fullPaintWorkflow (benchmark::State& state)
 }
 
 // A frame of the slide, half-way through its 220 ms (open to 0.875): the
-// overlay's wash changes size and opacity on every frame, so it is painted.
+// overlay changes size and opacity on every frame, over the picture of what
+// lies beneath, taken as the slide began.
 void slideFrameHalfway (benchmark::State& state)
 {
     bench::Desktop::instance();
@@ -120,6 +121,31 @@ void slideFrameHalfway (benchmark::State& state)
     {
         juce::Graphics g (image);
         main.paintEntireComponent (g, true);
+    }
+
+    main.stopTimer();
+}
+
+// The Guide click that starts the slide: it paints what lies beneath the
+// overlay once, for the slide's frames to draw from.
+void slideStart (benchmark::State& state)
+{
+    bench::Desktop::instance();
+    bench::QuietServices services;
+    services.millisecondCounter = 1000.0;
+    MainComponent main (services);
+    main.setSize (windowWidth, windowHeight);
+
+    for (auto _ : state)
+    {
+        main.toggleGuide();
+
+        // Closed again and at rest, off the clock.
+        state.PauseTiming();
+        main.toggleGuide();
+        services.millisecondCounter += guideSlideDurationMs;
+        main.timerCallback();
+        state.ResumeTiming();
     }
 
     main.stopTimer();
@@ -149,4 +175,5 @@ BENCHMARK (vellumar::fullPaintPrompt)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::fullPaintSelectedSection)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::fullPaintWorkflow)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::slideFrameHalfway)->Unit (benchmark::kMillisecond);
+BENCHMARK (vellumar::slideStart)->Unit (benchmark::kMillisecond);
 BENCHMARK (vellumar::pulseTickLargestSection)->Unit (benchmark::kMillisecond);

@@ -79,6 +79,25 @@ void GuideOverlayComponent::setOpacity (float newOpacity)
     repaint();
 }
 
+void GuideOverlayComponent::setBackdrop (juce::Image picture, float scale)
+{
+    backdrop = std::move (picture);
+    backdropScale = scale > 0.0f ? scale : 1.0f;
+    setOpaque (backdrop.isValid());
+    repaint();
+}
+
+void GuideOverlayComponent::clearBackdrop()
+{
+    if (! backdrop.isValid())
+        return;
+
+    backdrop = {};
+    slideTint = {};
+    setOpaque (false);
+    repaint();
+}
+
 void GuideOverlayComponent::setCalculatorTargets (const std::array<juce::Rectangle<int>, 16>& bounds)
 {
     calculatorTargets.clear();
@@ -208,6 +227,18 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
         return;
 
     const auto o = opacity;
+
+    if (backdrop.isValid())
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setColour (juce::Colours::black);
+
+        if (backdropScale == 1.0f)
+            g.drawImageAt (backdrop, 0, 0);
+        else
+            g.drawImageTransformed (backdrop, juce::AffineTransform::scale (1.0f / backdropScale));
+    }
+
     paintWash (g);
 
     // A pulse tick repaints only the selection frame's strips: everything
@@ -262,18 +293,54 @@ void GuideOverlayComponent::paint (juce::Graphics& g)
 void GuideOverlayComponent::paintWash (juce::Graphics& g)
 {
     // The wash's three full-size gradients are the dearest part of a paint.
-    // Open and at rest it never changes, so it is drawn from an image; during
-    // a slide its size and opacity change on every frame, so it is painted.
+    // Open and at rest it never changes, so it is drawn from an image.
     if (opacity < 1.0f)
     {
         washCache.invalidate();
-        paintGuideWash (g, getWidth(), getHeight(), opacity);
+
+        if (backdrop.isValid())
+            paintSlidingWash (g);
+        else
+            paintGuideWash (g, getWidth(), getHeight(), opacity);
+
         return;
     }
 
     washCache.draw (g, getWidth(), getHeight(), [this] (juce::Graphics& layer) {
         paintGuideWash (layer, getWidth(), getHeight(), 1.0f);
     });
+}
+
+void GuideOverlayComponent::paintSlidingWash (juce::Graphics& g)
+{
+    // During a slide the base, a vertical gradient, is cheap to paint; the
+    // tint and the vignette are painted once at the overlay's full height
+    // and laid on each frame at the frame's opacity, their centre (0.45 of
+    // the height down) on the frame's. The tint's diagonal and the
+    // vignette's radius hardly depend on the height, and both are faint.
+    paintGuideWashBase (g, getWidth(), getHeight());
+
+    const auto fullHeight = std::max (1, juce::roundToInt ((float) backdrop.getHeight() / backdropScale));
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto imageWidth = std::max (1, juce::roundToInt ((float) getWidth() * scale));
+    const auto imageHeight = std::max (1, juce::roundToInt ((float) fullHeight * scale));
+
+    if (! slideTint.isValid() || slideTint.getWidth() != imageWidth || slideTint.getHeight() != imageHeight)
+    {
+        slideTint = juce::Image (juce::Image::ARGB, imageWidth, imageHeight, true);
+        juce::Graphics layer (slideTint);
+        layer.addTransform (juce::AffineTransform::scale (scale));
+        paintGuideWashTint (layer, getWidth(), fullHeight, 1.0f);
+    }
+
+    const auto offset = juce::roundToInt (0.45f * (float) (getHeight() - fullHeight));
+    const juce::Graphics::ScopedSaveState state (g);
+    g.setColour (juce::Colours::black.withAlpha (opacity));
+
+    if (scale == 1.0f)
+        g.drawImageAt (slideTint, 0, offset);
+    else
+        g.drawImageTransformed (slideTint, juce::AffineTransform::scale (1.0f / scale).translated (0.0f, (float) offset));
 }
 
 void GuideOverlayComponent::paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade)
@@ -319,6 +386,7 @@ void GuideOverlayComponent::visibilityChanged()
     {
         washCache.invalidate();
         panelCache.invalidate();
+        clearBackdrop();
     }
 }
 

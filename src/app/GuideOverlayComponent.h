@@ -43,6 +43,15 @@ public:
 
     void setOpacity (float newOpacity);
 
+    // During a slide the owner hands over a picture of what lies beneath the
+    // overlay when it is fully open (from the overlay's top-left corner, at
+    // the given pixel scale): the overlay then draws it under its own layers
+    // and is opaque, so that nothing beneath is painted anew on each frame.
+    // Cleared when the slide ends or the picture goes stale.
+    void setBackdrop (juce::Image picture, float scale);
+    void clearBackdrop();
+    bool hasBackdrop() const noexcept { return backdrop.isValid(); }
+
     // Sections 1 to 16, in id order, in the overlay's coordinates.
     void setCalculatorTargets (const std::array<juce::Rectangle<int>, 16>& bounds);
 
@@ -114,6 +123,7 @@ private:
     GuideWorkflowPageLayout updateWorkflowPage (juce::Rectangle<int> panel);
 
     void paintWash (juce::Graphics& g);
+    void paintSlidingWash (juce::Graphics& g);
     void paintPanelCard (juce::Graphics& g, juce::Rectangle<int> panel, float fade);
     void paintTabs (juce::Graphics& g) const;
     void paintBadges (juce::Graphics& g) const;
@@ -124,6 +134,9 @@ private:
     void paintWorkflowPage (juce::Graphics& g, const GuideWorkflowPageLayout& page, float fade) const;
 
     std::function<double()> clock;
+    juce::Image backdrop;
+    float backdropScale = 1.0f;
+    juce::Image slideTint;
     theme::LayerCache washCache { false };
     theme::LayerCache panelCache { false };
     float opacity = 0.0f;

@@ -28,7 +28,12 @@ juce::Colour guideColour (juce::Colour colour, float alpha, float fade)
 
 void paintGuideWash (juce::Graphics& g, int width, int height, float opacity)
 {
-    const auto o = opacity;
+    paintGuideWashBase (g, width, height);
+    paintGuideWashTint (g, width, height, opacity);
+}
+
+void paintGuideWashBase (juce::Graphics& g, int width, int height)
+{
     const auto fw = (float) width;
     const auto fh = (float) height;
 
@@ -36,6 +41,13 @@ void paintGuideWash (juce::Graphics& g, int width, int height, float opacity)
                                              theme::windowBackground.withAlpha ((juce::uint8) 128), fw / 2.0f, fh,
                                              false));
     g.fillAll();
+}
+
+void paintGuideWashTint (juce::Graphics& g, int width, int height, float opacity)
+{
+    const auto o = opacity;
+    const auto fw = (float) width;
+    const auto fh = (float) height;
 
     g.setGradientFill (juce::ColourGradient (guideColour (theme::amber, 0.10f, o), 0.0f, 0.0f,
                                              guideColour (theme::amberLight, 0.07f, o), fw, fh,

@@ -15,6 +15,11 @@ juce::Colour guideColour (juce::Colour colour, float alpha, float fade);
 // and a vignette that fade with it.
 void paintGuideWash (juce::Graphics& g, int width, int height, float opacity);
 
+// The two parts of the wash: the vertical base, whatever the opacity, and
+// the tint with the vignette, at the opacity.
+void paintGuideWashBase (juce::Graphics& g, int width, int height);
+void paintGuideWashTint (juce::Graphics& g, int width, int height, float opacity);
+
 // A card of the guide: nothing at all while it is fully faded out, so that
 // the card's own shadow does not show before the rest of it.
 void drawGuideCard (juce::Graphics& g,

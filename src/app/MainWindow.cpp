@@ -53,6 +53,22 @@ void MainWindow::focusGained (FocusChangeType)
         content->grabKeyboardFocus();
 }
 
+bool MainWindow::keyPressed (const juce::KeyPress& key)
+{
+    const auto modifiers = key.getModifiers();
+
+    if (key.getKeyCode() == juce::KeyPress::tabKey && ! modifiers.isCommandDown() && ! modifiers.isAltDown())
+    {
+        if (auto* content = dynamic_cast<MainComponent*> (getContentComponent()); content != nullptr && content->isShowing())
+        {
+            content->moveFocusAlongTabOrder (! modifiers.isShiftDown());
+            return true;
+        }
+    }
+
+    return juce::DocumentWindow::keyPressed (key);
+}
+
 void MainWindow::closeButtonPressed()
 {
     if (auto* app = juce::JUCEApplication::getInstance())

@@ -36,6 +36,11 @@ public:
     // activates it) it hands the focus on to the content.
     void focusGained (FocusChangeType cause) override;
 
+    // Keys that reach the window itself find nothing focused (a Project
+    // field left with Return gives the focus away): Tab and Shift+Tab then
+    // start the content's walk of its controls.
+    bool keyPressed (const juce::KeyPress& key) override;
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
 };

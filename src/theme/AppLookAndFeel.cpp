@@ -1,6 +1,7 @@
 #include "theme/AppLookAndFeel.h"
 
 #include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 
@@ -76,6 +77,9 @@ void AppLookAndFeel::drawButtonBackground (juce::Graphics& g,
                                                         (float) std::max (0, h - 3)),
                                 4.0f, 1.3f);
     }
+
+    if (showsKeyboardFocus (button))
+        drawKeyboardFocusRing (g, insetBounds (w, h), 4.5f, accent);
 }
 
 juce::Font AppLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
@@ -98,6 +102,12 @@ void AppLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int width, int
 
 void AppLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
+    if (showsKeyboardFocus (editor))
+    {
+        drawKeyboardFocusRing (g, insetBounds (width, height), 4.5f, accent);
+        return;
+    }
+
     const bool focused = editor.hasKeyboardFocus (true);
 
     if (focused)
@@ -142,6 +152,9 @@ void AppLookAndFeel::drawComboBox (juce::Graphics& g,
     // The arrow keeps one colour whatever the box's own colours are.
     g.setColour (textMuted.brighter (0.2f));
     g.strokePath (arrow, juce::PathStrokeType (1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+
+    if (showsKeyboardFocus (box))
+        drawKeyboardFocusRing (g, insetBounds (width, height), 4.5f, accent);
 }
 
 juce::Font AppLookAndFeel::getComboBoxFont (juce::ComboBox& box)
@@ -163,5 +176,22 @@ juce::Font AppLookAndFeel::getLabelFont (juce::Label& label)
         return getMonospaceFont (std::max ((float) label.getHeight() * 0.48f, 14.0f));
 
     return juce::Font (std::max (label.getFont().getHeight(), 12.5f), juce::Font::bold);
+}
+
+void AppLookAndFeel::drawLinearSlider (juce::Graphics& g,
+                                       int x,
+                                       int y,
+                                       int width,
+                                       int height,
+                                       float sliderPos,
+                                       float minSliderPos,
+                                       float maxSliderPos,
+                                       juce::Slider::SliderStyle style,
+                                       juce::Slider& slider)
+{
+    juce::LookAndFeel_V4::drawLinearSlider (g, x, y, width, height, sliderPos, minSliderPos, maxSliderPos, style, slider);
+
+    if (showsKeyboardFocus (slider))
+        drawKeyboardFocusRing (g, juce::Rectangle<int> (x, y, width, height).toFloat().reduced (0.5f), 4.5f, accent);
 }
 } // namespace vellumar::theme

@@ -6,7 +6,9 @@ namespace vellumar::theme
 {
 // The look of both screens: the main component sets it on itself (never as the
 // framework's default), so every control inside inherits it while top-level
-// dialogs keep the framework's own look.
+// dialogs keep the framework's own look. Controls reached with Tab wear the
+// accent focus ring (theme/KeyboardFocus.h); a text field focused otherwise
+// shows its focused outline, as it always has.
 class AppLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
@@ -46,6 +48,19 @@ public:
 
     // Label methods
     juce::Font getLabelFont (juce::Label& label) override;
+
+    // Slider methods: the framework's slider, ringed while Tab has put the
+    // keyboard focus on it.
+    void drawLinearSlider (juce::Graphics& g,
+                           int x,
+                           int y,
+                           int width,
+                           int height,
+                           float sliderPos,
+                           float minSliderPos,
+                           float maxSliderPos,
+                           juce::Slider::SliderStyle style,
+                           juce::Slider& slider) override;
 
 private:
     juce::Typeface::Ptr monospaceTypeface;

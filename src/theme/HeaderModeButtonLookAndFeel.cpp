@@ -1,6 +1,8 @@
 #include "theme/HeaderModeButtonLookAndFeel.h"
 
 #include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
+#include "theme/Palette.h"
 
 #include <algorithm>
 
@@ -28,6 +30,9 @@ void HeaderModeButtonLookAndFeel::drawButtonBackground (juce::Graphics& g,
 
     g.setColour (button.findColour (juce::ComboBox::outlineColourId));
     g.drawRoundedRectangle (bounds, 3.0f, 0.85f);
+
+    if (showsKeyboardFocus (button))
+        drawKeyboardFocusRing (g, bounds, 3.0f, accent);
 }
 
 juce::Font HeaderModeButtonLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)

@@ -25,6 +25,9 @@ public:
 
     bool isValid() const { return image.isValid(); }
 
+    // The pixel scale the layer was last drawn at (1 before the first draw).
+    float getScale() const noexcept { return imageScale; }
+
 private:
     bool isOpaque;
     juce::Image image;

@@ -153,9 +153,9 @@ TEST_F (CalculatorFieldFocusTest, ADotAloneStoresNothingUntilTheFieldIsLeft)
     EXPECT_EQ (duration.getText(), "0.000");
     pump();
     EXPECT_EQ (duration.getText(), "0.000");
-    // The click landed on the results, whose viewport keeps the keys (its
-    // arrow keys scroll; the others reach the main component).
-    EXPECT_TRUE (main->getResultViewport().hasKeyboardFocus (false));
+    // The click landed on the results, which keep the keys (Return picks the
+    // focused card; the others reach the viewport and the main component).
+    EXPECT_TRUE (main->getResultBox().hasKeyboardFocus (false));
 }
 
 TEST_F (CalculatorFieldFocusTest, ARefreshLeavesTheFocusedFieldAsTyped)

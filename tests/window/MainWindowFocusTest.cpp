@@ -98,6 +98,27 @@ TEST_F (MainWindowFocusTest, ShortcutsWorkRightAfterStartUpAndAgainAfterPreferen
     EXPECT_TRUE (main->getSaveToast().isVisible());
 }
 
+TEST_F (MainWindowFocusTest, TabStartsTheWalkWhenNothingHasTheFocus)
+{
+    ASSERT_TRUE (mainHasFocusSoon());
+
+    // A Project field left with Return gives the focus to nobody; the keys
+    // then reach the window itself.
+    main->setAppMode (AppMode::project);
+    main->giveAwayKeyboardFocus();
+    ASSERT_EQ (juce::Component::getCurrentlyFocusedComponent(), nullptr);
+
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::tabKey)));
+    auto* first = juce::Component::getCurrentlyFocusedComponent();
+    ASSERT_NE (first, nullptr);
+    EXPECT_TRUE (main->getProjectScreen().isParentOf (first)) << "the first stop of the Project screen";
+    EXPECT_EQ (first, main->getProjectScreen().findTabControl (main->getProjectScreen().getTabOrder().front()));
+
+    main->giveAwayKeyboardFocus();
+    EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), &main->getGuideButton()) << "Shift+Tab: the last stop";
+}
+
 TEST_F (MainWindowFocusTest, TheAboutBoxKeepsItsSizeAndGivesTheFocusBack)
 {
     ASSERT_TRUE (mainHasFocusSoon());

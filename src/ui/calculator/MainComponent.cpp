@@ -2,6 +2,7 @@
 
 #include "app/DialogLaunch.h"
 #include "app/DragToDawPreferencesComponent.h"
+#include "app/GuideBackdrop.h"
 #include "app/GuideSlide.h"
 #include "app/Settings.h"
 #include "calculator/CalculatorFormulas.h"
@@ -131,6 +132,7 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
     setLookAndFeel (&lookAndFeel);
     setOpaque (true);
     setWantsKeyboardFocus (true);
+    setFocusContainerType (juce::Component::FocusContainerType::keyboardFocusContainer);
 
     sansTypeface = theme::makeEmbeddedTypeface (BinaryData::InterRegular_otf, BinaryData::InterRegular_otfSize);
     monoTypeface = theme::makeEmbeddedTypeface (BinaryData::JetBrainsMonoRegular_ttf, BinaryData::JetBrainsMonoRegular_ttfSize);
@@ -350,6 +352,8 @@ void MainComponent::buildInputPanel()
     toleranceSlider.setColour (juce::Slider::textBoxOutlineColourId, theme::outline);
     // The text box was made before the value-to-text rule: write it anew.
     toleranceSlider.updateText();
+    // A Tab stop: the arrow keys then step it.
+    toleranceSlider.setWantsKeyboardFocus (true);
     addAndMakeVisible (toleranceSlider);
 
     transitionSlider.setSliderStyle (juce::Slider::LinearHorizontal);
@@ -468,12 +472,9 @@ void MainComponent::buildBottomRowAndTapRow()
     styleButtonColours (durationModeButton, theme::panelBackground, theme::outline);
     styleButtonColours (tapTempoModeButton, theme::panelBackground, theme::outline);
 
-    // The input-mode buttons leave the keys with the window: Space taps.
+    // Tab stops; a focused button takes only Return, so Space still taps.
     for (auto* button : { &timecodeModeButton, &durationModeButton, &tapTempoModeButton })
-    {
-        button->setWantsKeyboardFocus (false);
         addAndMakeVisible (*button);
-    }
 
     updateTapTooltip();
     addAndMakeVisible (inputModeInfoButton);
@@ -1136,6 +1137,12 @@ void MainComponent::toggleGuide()
         updateGuideOverlayBounds();
     }
 
+    // Nothing beneath moves during the slide: it is painted once, here.
+    if (! guideOverlay.hasBackdrop())
+        guideOverlay.setBackdrop (paintBeneathLayer (*this, guideOverlay, guideOverlayBounds (getWidth(), getHeight(), 1.0f),
+                                                     backgroundCache.getScale()),
+                                  backgroundCache.getScale());
+
     guideSliding = true;
     updateHeader();
     startTimer (guideAnimationIntervalMs);
@@ -1192,6 +1199,7 @@ void MainComponent::advanceGuideSlide (double t)
     if (isGuideSlideFinished (t, guideSlideStartMs))
     {
         guideSliding = false;
+        guideOverlay.clearBackdrop();
 
         if (! guideOpening)
         {
@@ -1220,6 +1228,12 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
     if (handleMarkerKey (key))
         return true;
+
+    if (key.getKeyCode() == juce::KeyPress::tabKey && ! key.getModifiers().isCommandDown() && ! key.getModifiers().isAltDown())
+    {
+        moveFocusAlongTabOrder (! key.getModifiers().isShiftDown());
+        return true;
+    }
 
     if (key.getKeyCode() == juce::KeyPress::spaceKey)
     {
@@ -1387,6 +1401,9 @@ void MainComponent::resized()
     // leaves the painted background alone.
     if (getWidth() != layout.width || getHeight() != layout.height || appMode != backgroundMode)
         backgroundCache.invalidate();
+
+    // A layout may move what lies beneath a sliding guide: it is painted live.
+    guideOverlay.clearBackdrop();
 
     backgroundMode = appMode;
     const auto titleWidth = layoutTitleFont();

@@ -5,11 +5,14 @@
 #include "app/SaveToastComponent.h"
 #include "calculator/AppState.h"
 #include "theme/AppLookAndFeel.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/LayerCache.h"
 #include "theme/Palette.h"
 #include "project/ProjectModel.h"
+#include "ui/TabOrderTraverser.h"
 #include "ui/UiServices.h"
 #include "ui/calculator/CalculatorEditor.h"
+#include "ui/calculator/CalculatorTabOrder.h"
 #include "ui/calculator/CalculatorInfoButton.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/calculator/MidiInputList.h"
@@ -71,6 +74,14 @@ public:
     // The key listener on this component and every child it had when it was
     // made: the marker key, before any child's own key handling.
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
+
+    // Tab and Shift+Tab walk the current screen's controls in reading order
+    // (CalculatorTabOrder.h, ProjectTabOrder.h), wrapping round; the stops
+    // of the order as it stands, and the framework's traverser that walks
+    // them.
+    std::vector<TabStop> getTabOrder();
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
+    void moveFocusAlongTabOrder (bool forward);
 
     // Clicks on the guide overlay arrive here too (the main component listens
     // to it): a click that selects a section starts the frame's pulse.
@@ -284,9 +295,11 @@ private:
     void chooseSplitScheduleHandling (Cue calculatorCue, const Cue& projectCue);
     void updateProjectCue (Cue cue, bool keepOnlyOriginalBlock);
     void showProjectLinkBox (juce::MessageBoxIconType icon, const juce::String& title, const juce::String& text);
+    TabStop findTabStop (const CalculatorTabStop& stop) noexcept;
 
     std::unique_ptr<UiServices> ownedServices;
     UiServices& services;
+    theme::KeyboardFocusMouseWatcher keyboardFocusWatcher;
     bool isUpdatingControls = false;
     AppMode appMode = AppMode::calculator;
     AppState appState;

@@ -1,6 +1,7 @@
 #include "ui/calculator/ResultBoxComponent.h"
 
 #include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "theme/TextWidth.h"
@@ -55,6 +56,7 @@ void paintFrame (juce::Graphics& g, int w, int h)
 
 ResultBoxComponent::ResultBoxComponent (UiServices& servicesToUse) : services (servicesToUse)
 {
+    setWantsKeyboardFocus (true);
 }
 
 ResultBoxComponent::~ResultBoxComponent() = default;
@@ -81,6 +83,78 @@ int ResultBoxComponent::getPreferredHeight (int width) const
 void ResultBoxComponent::resized()
 {
     // Laid out on every paint.
+}
+
+int ResultBoxComponent::getPickCount() const
+{
+    if (! result.hasRecommendations)
+        return 0;
+
+    return (int) std::count_if (result.cards.begin(), result.cards.end(),
+                                [] (const RecommendationCard& card) { return card.isSelectable; });
+}
+
+juce::Rectangle<int> ResultBoxComponent::getPickButtonBounds (int pick) const
+{
+    if (pick < 0 || pick >= getPickCount())
+        return {};
+
+    const auto layout = layoutResultCards (result, getWidth(), getHeight());
+    int n = 0;
+
+    for (std::size_t i = 0; i < layout.cards.size() && i < result.cards.size(); ++i)
+        if (result.cards[i].isSelectable && n++ == pick)
+            return getSelectButtonBounds (layout.cards[i]);
+
+    return {};
+}
+
+void ResultBoxComponent::focusTabPart (int pick)
+{
+    focusedPick = pick;
+    repaint();
+
+    const auto button = getPickButtonBounds (pick);
+    auto* viewport = findParentComponentOfClass<juce::Viewport>();
+
+    if (button.isEmpty() || viewport == nullptr || viewport->getViewedComponent() != this)
+        return;
+
+    // Just enough to show the button with a little of its card around it.
+    const auto wanted = button.expanded (0, 12);
+    auto y = viewport->getViewPositionY();
+    const auto height = viewport->getViewHeight();
+
+    if (wanted.getBottom() > y + height)
+        y = wanted.getBottom() - height;
+    if (wanted.getY() < y)
+        y = wanted.getY();
+
+    viewport->setViewPosition (viewport->getViewPositionX(), std::max (0, y));
+}
+
+bool ResultBoxComponent::keyPressed (const juce::KeyPress& key)
+{
+    // Return picks the focused card, as it presses a focused button; Space is
+    // left to the window, where it taps.
+    if (! key.isKeyCode (juce::KeyPress::returnKey) || key.getModifiers().isAnyModifierKeyDown())
+        return false;
+
+    int n = 0;
+    for (const auto& card : result.cards)
+    {
+        if (! card.isSelectable)
+            continue;
+
+        if (n++ == focusedPick)
+        {
+            if (onOptionSelected && result.hasRecommendations)
+                onOptionSelected (card.optionIndex);
+            return true;
+        }
+    }
+
+    return false;
 }
 
 //==============================================================================
@@ -176,6 +250,10 @@ void ResultBoxComponent::paintRecommendations (juce::Graphics& g, int contentWid
                          transitionValue);
         recordHitAreas (layout.cards[i], result.cards[i]);
     }
+
+    if (theme::showsKeyboardFocus (*this))
+        if (const auto button = getPickButtonBounds (focusedPick); ! button.isEmpty())
+            theme::drawKeyboardFocusRing (g, button.toFloat().expanded (3.0f), 5.0f, theme::accent);
 }
 
 void ResultBoxComponent::recordHitAreas (juce::Rectangle<int> bounds, const RecommendationCard& card)

@@ -2,6 +2,7 @@
 
 #include "calculator/CalculationResult.h"
 #include "theme/LayerCache.h"
+#include "ui/TabOrderTraverser.h"
 #include "ui/UiServices.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -20,7 +21,10 @@ namespace vellumar
 // the cards out afresh and rebuilds the click areas from what it drew, so a
 // click acts on what was last painted (and on nothing before the first paint).
 // The information boxes of the cards open through the services.
-class ResultBoxComponent : public juce::Component
+//
+// Its select buttons are Tab stops of their own: the one with the keyboard
+// focus is ringed while the focus came by Tab, and Return picks it.
+class ResultBoxComponent : public juce::Component, public TabStopGroup
 {
 public:
     // The area of a card's select button, in the box's pixels.
@@ -55,6 +59,18 @@ public:
     // The direction toggle of the "Transition Point" card.
     std::function<void()> onTransitionDirectionToggled;
 
+    // The cards that can be picked, in card order.
+    int getPickCount() const;
+
+    // The pick with the keyboard focus (-1 for none); focusing one scrolls
+    // the viewport around the box, when there is one, to show its button.
+    int getFocusedTabPart() const override { return focusedPick; }
+    void focusTabPart (int pick) override;
+
+    // The select button of a pick, in the box's pixels; empty for none.
+    juce::Rectangle<int> getPickButtonBounds (int pick) const;
+
+    bool keyPressed (const juce::KeyPress& key) override;
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
@@ -87,6 +103,7 @@ private:
     int transitionMaxBars = 1;
     int transitionValue = 1;
     bool isDraggingTransition = false;
+    int focusedPick = -1;
     theme::LayerCache frameCache { false };
     juce::Rectangle<int> lastFrameBounds;
 

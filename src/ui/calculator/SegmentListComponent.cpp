@@ -2,6 +2,7 @@
 
 #include "calculator/NumberText.h"
 #include "project/CalculatorCueConversion.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "ui/TempoMapDragFile.h"
@@ -108,6 +109,12 @@ void SegmentListComponent::refreshSegmentListState()
     dragToDawButton.setEnabled (ready);
     dragToDawButton.setAlpha (ready ? 1.0f : 0.44f);
     dragToDawButton.setTooltip (ready ? dragToDawReadyTooltip() : juce::String (dragNotReadyTooltip));
+}
+
+void SegmentListComponent::paintOverChildren (juce::Graphics& g)
+{
+    if (theme::showsKeyboardFocus (segmentListBox))
+        theme::drawKeyboardFocusRing (g, segmentListBox.getBounds().toFloat(), 5.0f, theme::accent);
 }
 
 void SegmentListComponent::resized()

@@ -37,6 +37,8 @@ public:
     void refreshSegmentListState();
 
     void resized() override;
+    // The list's focus ring, while Tab has put the keyboard focus on it.
+    void paintOverChildren (juce::Graphics& g) override;
 
     int getNumRows() override;
     void paintListBoxItem (int rowNumber, juce::Graphics& g, int width, int height, bool rowIsSelected) override;

@@ -51,10 +51,14 @@ void CalendarScheduleComponent::pressLabelColumn (const juce::MouseEvent& event)
     if (y < headerHeight)
         return;
 
-    const auto* cue = getCueForRow ((y - headerHeight) / rowHeight);
+    const auto row = (y - headerHeight) / rowHeight;
+    const auto* cue = getCueForRow (row);
     if (cue == nullptr)
         return;
 
+    // A row the user points at is on screen: choosing it scrolls nothing.
+    revealedCueId = cue->id.text();
+    revealedRow = row;
     selectCue (cue->id.text());
 
     if (event.mods.isPopupMenu())
@@ -189,6 +193,11 @@ void CalendarScheduleComponent::selectBlock (const std::string& cueId, int index
 {
     selectedBlockIndex = std::max (index, 0);
     setSelectedCueId (cueId);
+
+    // Pressed on the timeline, so on screen: choosing it scrolls nothing.
+    revealedCueId = cueId;
+    const auto* cue = findCue (CueId (cueId));
+    revealedRow = cue != nullptr ? getRowForCue (*cue) : -1;
 
     if (onSelectionChanged)
         onSelectionChanged (CueId (cueId), selectedBlockIndex);

@@ -43,4 +43,26 @@ VisibleDays visibleDays (int viewX, int viewWidth, float pixelsPerDay, int dayCo
 
     return { clampIndex ((double) viewX / px), clampIndex (((double) viewX + (double) viewWidth) / px) };
 }
+
+int viewTopShowingRow (int viewY, int viewHeight, int row, int maxViewY)
+{
+    using namespace calendarGeometry;
+
+    const auto limit = std::max (0, maxViewY);
+
+    if (row < 0)
+        return std::clamp (viewY, 0, limit);
+
+    const auto top = headerHeight + rowHeight * row;
+    const auto bottom = top + rowHeight;
+    auto y = viewY;
+
+    if (bottom > y + viewHeight)
+        y = bottom - viewHeight;
+
+    if (top < y + headerHeight)
+        y = top - headerHeight;
+
+    return std::clamp (y, 0, limit);
+}
 } // namespace vellumar

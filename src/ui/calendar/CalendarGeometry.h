@@ -50,4 +50,10 @@ struct VisibleDays
 };
 
 VisibleDays visibleDays (int viewX, int viewWidth, float pixelsPerDay, int dayCount);
+
+// The top of the rows' view that shows the whole of the row between the day
+// header (drawn over the view's top 42 px) and the view's bottom, moved as
+// little as possible: the same top when the row shows whole already. Limited
+// to 0..maxViewY; a view too low for a whole row shows the row's top.
+int viewTopShowingRow (int viewY, int viewHeight, int row, int maxViewY);
 } // namespace vellumar

@@ -7,6 +7,7 @@
 #include "ui/calendar/CalendarText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vellumar
 {
@@ -207,11 +208,21 @@ void CalendarScheduleComponent::updateContentSize()
     const auto viewportWidth = timelineViewport->getWidth();
     const auto width = days.empty() ? viewportWidth
                                     : std::max (viewportWidth, (int) ((double) days.size() * (double) getPixelsPerDay()));
-    const auto height = std::max (timelineViewport->getHeight(),
-                                  (int) rows.size() * calendarGeometry::rowHeight + calendarGeometry::headerHeight);
+    const auto rowsHeight = (int) rows.size() * calendarGeometry::rowHeight + calendarGeometry::headerHeight;
+    const auto height = std::max (timelineViewport->getHeight(), rowsHeight);
 
     labelCanvas->setSize (calendarGeometry::labelColumnWidth, height);
     timelineCanvas->setSize (std::max (1, width), height);
+
+    // The timeline's horizontal scroll bar covers the bottom of its view, and
+    // both columns scroll only as far as the label column can: the canvases
+    // reach that much further, so that the last row can be seen whole above it.
+    const auto coveredByBar = timelineViewport->getHeight() - timelineViewport->getViewHeight();
+    if (coveredByBar > 0 && rowsHeight > timelineViewport->getViewHeight() && height < rowsHeight + coveredByBar)
+    {
+        labelCanvas->setSize (calendarGeometry::labelColumnWidth, rowsHeight + coveredByBar);
+        timelineCanvas->setSize (std::max (1, width), rowsHeight + coveredByBar);
+    }
 
     const auto y = clampScrollY (timelineViewport->getViewPositionY());
     labelViewport->setViewPosition (0, y);
@@ -364,6 +375,28 @@ void CalendarScheduleComponent::setSelectedCueId (const std::string& cueId)
     selectedCueId = cueId;
     labelCanvas->repaint();
     timelineCanvas->repaint();
+}
+
+void CalendarScheduleComponent::revealSelectedCue()
+{
+    const auto* cue = findCue (CueId (selectedCueId));
+    const auto row = cue != nullptr ? getRowForCue (*cue) : -1;
+
+    if (selectedCueId == revealedCueId && row == revealedRow)
+        return;
+
+    revealedCueId = selectedCueId;
+    revealedRow = row;
+
+    if (row < 0 || timelineViewport == nullptr)
+        return;
+
+    const auto y = timelineViewport->getViewPositionY();
+    const auto maxY = clampScrollY (std::numeric_limits<int>::max());
+    const auto wanted = viewTopShowingRow (y, timelineViewport->getViewHeight(), row, maxY);
+
+    if (wanted != y)
+        timelineViewport->setViewPosition (timelineViewport->getViewPositionX(), wanted);
 }
 
 void CalendarScheduleComponent::clearSelection()

@@ -119,6 +119,13 @@ public:
 
     // Stores and repaints; the same id again does nothing.
     void setSelectedCueId (const std::string& cueId);
+
+    // Scrolls the rows just enough to show the selected cue's row whole,
+    // when the selection or its row has changed since the last time: a row
+    // that shows whole already, or one the user has clicked, stays where it
+    // is, and a view the user has scrolled away from an unchanged selection
+    // is left alone.
+    void revealSelectedCue();
     const std::string& getSelectedCueId() const noexcept { return selectedCueId; }
     int getSelectedBlockIndex() const noexcept { return selectedBlockIndex; }
 
@@ -285,6 +292,8 @@ private:
     CalendarRowOrder rowOrder = CalendarRowOrder::cueOrder;
     std::string selectedCueId;
     int selectedBlockIndex = 0;
+    std::string revealedCueId;
+    int revealedRow = -1;
     CalendarDate dayAnchor;
     CalendarDate daySelectionStart;
     CalendarDate daySelectionEnd;

@@ -1,5 +1,7 @@
 #include "ui/project/ProjectComboLookAndFeel.h"
 
+#include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
 #include "ui/project/ProjectControlLookAndFeel.h"
@@ -38,6 +40,9 @@ void ProjectComboLookAndFeel::drawComboBox (juce::Graphics& g,
 
     g.setColour (theme::textSecondary.brighter (0.12f));
     g.strokePath (chevron, juce::PathStrokeType (1.35f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+
+    if (theme::showsKeyboardFocus (box))
+        theme::drawKeyboardFocusRing (g, theme::insetBounds (width, height), 2.0f, theme::blue);
 }
 
 juce::Font ProjectComboLookAndFeel::getComboBoxFont (juce::ComboBox& box)

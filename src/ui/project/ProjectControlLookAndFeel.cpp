@@ -1,6 +1,8 @@
 #include "ui/project/ProjectControlLookAndFeel.h"
 
 #include "theme/CardPainter.h"
+#include "theme/KeyboardFocus.h"
+#include "theme/Palette.h"
 
 #include <algorithm>
 
@@ -24,6 +26,10 @@ void ProjectControlLookAndFeel::drawButtonBackground (juce::Graphics& g,
                      button.findColour (juce::ComboBox::outlineColourId).withAlpha ((juce::uint8) 0xb8),
                      2.0f,
                      0.7f);
+
+    // The screen's own accent, as its text fields outline the focus.
+    if (theme::showsKeyboardFocus (button))
+        theme::drawKeyboardFocusRing (g, theme::insetBounds (button.getWidth(), button.getHeight()), 2.0f, theme::blue);
 }
 
 juce::Font ProjectControlLookAndFeel::getTextButtonFont (juce::TextButton&, int buttonHeight)
@@ -39,6 +45,12 @@ void ProjectControlLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int
 
 void ProjectControlLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
+    if (theme::showsKeyboardFocus (editor))
+    {
+        theme::drawKeyboardFocusRing (g, theme::insetBounds (width, height), 2.0f, theme::blue);
+        return;
+    }
+
     const bool focused = editor.hasKeyboardFocus (true);
 
     if (focused)

@@ -438,6 +438,7 @@ void ProjectModeComponent::selectedRowsChanged (int lastRowSelected)
 
     const auto* cue = selectedCue();
     calendar.setSelectedCueId (cue != nullptr ? cue->id.text() : std::string());
+    calendar.revealSelectedCue();
     refreshCueDetails();
     repaint();
 }
@@ -1084,6 +1085,7 @@ void ProjectModeComponent::refreshFromModel()
 
     selectCueListRow (selectedCueIndex);
     refreshCueDetails (FocusedEditor::keep);
+    calendar.revealSelectedCue();
     repaint();
 }
 

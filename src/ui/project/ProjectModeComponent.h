@@ -7,6 +7,7 @@
 #include "ui/calendar/CalendarScheduleComponent.h"
 #include "ui/project/ProjectDragToDawButton.h"
 #include "ui/project/ProjectInfoBadgeButton.h"
+#include "ui/project/ProjectTabOrder.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -109,6 +110,11 @@ public:
 
     ProjectDragToDawButton& getDragToDawButton() noexcept { return dragToDawButton; }
     ProjectInfoBadgeButton& getInfoBadge() noexcept { return infoBadge; }
+
+    // The screen's Tab order as it stands, and the control of each stop (null
+    // for the window's header, which is not the screen's).
+    std::vector<ProjectControl> getTabOrder() const;
+    juce::Component* findTabControl (ProjectControl control) noexcept;
 
     ProjectModel& getModel() noexcept { return model; }
     CalendarScheduleComponent& getCalendar() noexcept { return calendar; }

@@ -8,8 +8,19 @@ namespace vellumar
 {
 namespace
 {
-// The timeline is wide enough for one header row from this content width on.
-constexpr int wideHeaderMinimumWidth = 1030;
+// One header row holds, before FOCUS: VIEW and "+ New Shell Cue" (the
+// schedule group starts 380 px in), the schedule group with both buttons
+// whole, and "Working Days v" 6 px after it and 6 px before FOCUS, at least
+// as wide as the framework needs to draw its caption whole (narrowed to its
+// minimum horizontal scale). A narrower timeline takes two header rows.
+constexpr int scheduleGroupWidth = 108 + 6 + 130 + 6 + 130 + 6 + 126 + 6 + 126;
+constexpr int workingDaysMinimumWidth = 68;
+constexpr int wideHeaderMinimumWidth = 380 + scheduleGroupWidth + 6 + workingDaysMinimumWidth + 6 + 76;
+
+// "AVG OUTPUT / DAY" needs a caption this wide on one line; a narrower
+// summary gives the row of counts captions of two lines.
+constexpr int averagePerDayOneLineWidth = 82;
+constexpr int twoLineCaptionHeight = 27;
 
 // A caption of at most 12 px over a field of at most 25 px, in a row.
 CaptionedSlot fieldInRow (int x, int y, int width, int rowHeight)
@@ -56,7 +67,8 @@ void layoutTimelineSection (ProjectScreenLayout& l, int W, int t)
     l.wideHeader = cw >= wideHeaderMinimumWidth;
     const auto header = std::min (l.wideHeader ? 39 : 70, tch);
     const auto gap1 = std::min (1, tch - header);
-    l.calendar = layoutBox (8, 7 + header + gap1, cw, tch - header - gap1);
+    const auto calendarTop = 7 + header + gap1;
+    l.calendar = layoutBox (8, calendarTop, cw, tch - header - gap1);
 
     int row1H = header, row2Y = 7, row2H = header;
     if (! l.wideHeader)
@@ -130,19 +142,34 @@ void layoutTimelineSection (ProjectScreenLayout& l, int W, int t)
     l.assignScheduleButton = layoutBox (assignX, row2Y + 11, assignW, buttonH);
     l.removeScheduleButton = layoutBox (removeX, row2Y + 11, removeW, buttonH);
 
+    // The fields end where the calendar begins: in the two-row header they
+    // move up as far as that takes.
     const auto capH2 = std::min (11, groupH);
     const auto fieldH = std::min (26, groupH - capH2);
+    const auto fieldY = std::max (row2Y + capH2, std::min (row2Y + 3 + capH2, calendarTop - fieldH));
     auto slot = [&] (int x, int w) {
-        return CaptionedSlot { layoutBox (x, row2Y + 3, w, capH2), layoutBox (x, row2Y + 3 + capH2, w, fieldH) };
+        return CaptionedSlot { layoutBox (x, fieldY - capH2, w, capH2), layoutBox (x, fieldY, w, fieldH) };
     };
     l.scheduleBlock = slot (x0, blockW);
     l.scheduleStart = slot (startX, startW);
     l.scheduleEnd = slot (endX, endW);
 
-    // Wide: "Working Days v" centred in what the group leaves; narrower than
-    // the button, that space makes it overlap "Remove Schedule".
+    // Wide: "Working Days v" centred in what the group leaves. Where that
+    // leaves less than the button, it starts 6 px after "Remove Schedule" and
+    // ends 6 px before FOCUS.
     if (l.wideHeader)
-        l.workingDaysButton = layoutBox (removeX + removeW + (group.left - 126) / 2, 18, 126, header - 11);
+    {
+        auto x = removeX + removeW + (group.left - 126) / 2;
+        auto right = x + 126;
+
+        if (x < removeX + removeW || right > fx)
+        {
+            x = std::max (x, removeX + removeW + 6);
+            right = std::min (x + 126, fx - 6);
+        }
+
+        l.workingDaysButton = layoutBox (x, 18, right - x, header - 11);
+    }
 }
 
 void layoutProjectInfo (ProjectScreenLayout& l, const PanelContent& c)
@@ -252,7 +279,11 @@ void layoutSummary (ProjectScreenLayout& l, const PanelContent& c)
     l.completionBar = layoutBox (c.x, y, c.width, barH);
     y += barH + down.take (15);
 
-    const auto cues = layoutCaptionedRow ({ c.x, y, c.width, down.take (42) }, 4);
+    const juce::Rectangle<int> countsRow { c.x, y, c.width, down.take (42) };
+    auto cues = layoutCaptionedRow (countsRow, 4);
+    if (cues[3].caption.getWidth() < averagePerDayOneLineWidth)
+        cues = layoutCaptionedRow (countsRow, 4, twoLineCaptionHeight);
+
     l.totalCues = cues[0];
     l.completedCues = cues[1];
     l.remainingCues = cues[2];
@@ -293,13 +324,13 @@ void layoutExport (ProjectScreenLayout& l, const PanelContent& c)
 }
 } // namespace
 
-std::vector<CaptionedSlot> layoutCaptionedRow (juce::Rectangle<int> row, int count)
+std::vector<CaptionedSlot> layoutCaptionedRow (juce::Rectangle<int> row, int count, int captionHeight)
 {
     std::vector<CaptionedSlot> slots;
     if (count <= 0)
         return slots;
 
-    const auto captionH = std::min (11, row.getHeight());
+    const auto captionH = std::min (captionHeight, row.getHeight());
     LayoutBudget across { row.getWidth() };
     auto x = row.getX();
 

@@ -15,9 +15,10 @@ struct CaptionedSlot
     juce::Rectangle<int> field;
 };
 
-// Splits the row into `count` columns 4 px apart, each an 11 px caption over
-// its field; the last column takes what the others leave. Empty for no columns.
-std::vector<CaptionedSlot> layoutCaptionedRow (juce::Rectangle<int> row, int count);
+// Splits the row into `count` columns 4 px apart, each a caption (11 px
+// unless given) over its field; the last column takes what the others leave.
+// Empty for no columns.
+std::vector<CaptionedSlot> layoutCaptionedRow (juce::Rectangle<int> row, int count, int captionHeight = 11);
 
 // Where everything of the Project screen goes for a given size, in the
 // screen's pixels: the timeline section on top (68 % of the height, 350 to
@@ -31,8 +32,9 @@ struct ProjectScreenLayout
     juce::Rectangle<int> timelineSection;
     juce::Rectangle<int> infoPanel, detailsPanel, summaryPanel, exportPanel;
 
-    // One header row (39 px) when the timeline is at least 1030 px wide,
-    // else two rows (70 px) with the schedule fields on the second.
+    // One header row (39 px) when the timeline is wide enough for all of
+    // its controls side by side, else two rows (70 px) with the schedule
+    // fields on the second.
     bool wideHeader = false;
 
     // Timeline section

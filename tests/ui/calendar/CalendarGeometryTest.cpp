@@ -43,6 +43,30 @@ TEST (CalendarGeometry, VisibleDaysAreClampedToTheDays)
     }
 }
 
+TEST (CalendarGeometry, AViewShowsARowWholeMovingAsLittleAsItCan)
+{
+    // Row r spans 42 + 38 r to 80 + 38 r; the day header covers the view's
+    // top 42 px. A 300 px view at 0 shows rows 0 to 5 whole (row 6 ends at 308).
+    struct Case
+    {
+        const char* what;
+        int viewY, viewHeight, row, maxViewY, expected;
+    };
+    const Case cases[] = {
+        { "a row in view stays put", 0, 300, 5, 1000, 0 },
+        { "a row below: its bottom at the view's bottom", 0, 300, 6, 1000, 8 },
+        { "far below", 0, 300, 40, 2000, 1300 },
+        { "above: its top under the day header", 500, 300, 2, 1000, 76 },
+        { "partly under the day header", 50, 300, 1, 1000, 38 },
+        { "the last row, limited to the scroll range", 0, 300, 40, 1200, 1200 },
+        { "a view lower than a row shows the row's top", 0, 60, 3, 1000, 114 },
+        { "no row: the view stays", 120, 300, -1, 1000, 120 },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (viewTopShowingRow (c.viewY, c.viewHeight, c.row, c.maxViewY), c.expected) << c.what;
+}
+
 TEST (CalendarLayout, HeaderAndColumnsShareWhatThereIs)
 {
     const auto wide = computeCalendarLayout (765, 200, true);

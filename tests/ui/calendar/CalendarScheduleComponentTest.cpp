@@ -133,8 +133,10 @@ TEST_F (CalendarScheduleComponentTest, StartsWithItsHeaderTheWeekZoomAndCueOrder
     EXPECT_EQ (timeline().getBounds(), juce::Rectangle<int> (274, 30, 488, 168));
     EXPECT_EQ (calendar->getLabelCanvas().getBounds().getWidth(), 270);
     EXPECT_EQ (calendar->getTimelineCanvas().getWidth(), 56 * 48);
-    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), 6 * 38 + 42);
-    EXPECT_EQ (calendar->getLabelCanvas().getHeight(), 6 * 38 + 42);
+    // The rows, and below them the 8 px the timeline's horizontal scroll
+    // bar covers, so that the last row can be scrolled above the bar.
+    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), 6 * 38 + 42 + 8);
+    EXPECT_EQ (calendar->getLabelCanvas().getHeight(), 6 * 38 + 42 + 8);
 }
 
 TEST_F (CalendarScheduleComponentTest, HidesWhatItCannotDrawAndCountsIt)
@@ -260,16 +262,18 @@ TEST_F (CalendarScheduleComponentTest, ZoomKeepsTheFirstVisibleDayFirst)
 
 TEST_F (CalendarScheduleComponentTest, VerticalScrollMovesBothColumnsWithinTheShorterLimit)
 {
-    // Both canvases are 270 px high; the label view (168) is higher than the
-    // timeline's (160, above its scroll bar), so its limit of 102 applies.
+    // Both canvases are 278 px high (the rows end at 270); the label view
+    // (168) is higher than the timeline's (160, above its scroll bar), so its
+    // limit of 110 applies, which still shows the timeline's last row whole.
     ASSERT_EQ (labels().getViewHeight(), 168);
     ASSERT_EQ (timeline().getViewHeight(), 160);
-    EXPECT_EQ (calendar->clampScrollY (500), 102);
+    EXPECT_EQ (calendar->clampScrollY (500), 110);
     EXPECT_EQ (calendar->clampScrollY (-5), 0);
+    EXPECT_EQ (110 + timeline().getViewHeight(), 6 * 38 + 42);
 
     timeline().setViewPosition (96, 500);
-    EXPECT_EQ (timeline().getViewPositionY(), 102);
-    EXPECT_EQ (labels().getViewPositionY(), 102);
+    EXPECT_EQ (timeline().getViewPositionY(), 110);
+    EXPECT_EQ (labels().getViewPositionY(), 110);
     EXPECT_EQ (timeline().getViewPositionX(), 96);
 
     labels().setViewPosition (0, 40);

@@ -431,16 +431,11 @@ TEST_F (ProjectModeComponentTest, ShownChildrenDoNotOverlapExceptWhereDesigned)
         return pairs;
     };
 
-    EXPECT_EQ (overlaps (1300), juce::StringArray());
-
-    // Narrower than 1260 px the wide header's "Working Days v" is centred
-    // over the end of "Remove Schedule".
-    EXPECT_EQ (overlaps (1240), juce::StringArray ({ "Working Days v / Remove Schedule by 1022 18 10 28" }));
-
-    // The narrow header's second row reaches 2 px into the calendar's top.
-    EXPECT_EQ (overlaps (1045), juce::StringArray ({ "calendar / 122 58 130 22 by 122 78 130 2",
-                                                     "calendar / 258 58 130 22 by 258 78 130 2",
-                                                     "calendar / 8 58 108 22 by 8 78 108 2" }));
+    // Wide enough for "Working Days v" at full size; a header row where it
+    // shrinks between "Remove Schedule" and FOCUS; the two-row header, whose
+    // schedule fields end where the calendar starts.
+    for (const auto width : { 1300, 1240, 1196, 1195, 1045 })
+        EXPECT_EQ (overlaps (width), juce::StringArray()) << width;
 }
 
 TEST_F (ProjectModeComponentTest, GuideTargetsFrameTheSections)
@@ -461,7 +456,7 @@ TEST_F (ProjectModeComponentTest, GuideTargetsFrameTheSections)
     EXPECT_EQ (t[4], R (228, 543, 373, 112)); // CUE DETAILS, caption to REEL
     EXPECT_EQ (t[7], R (443, 753, 158, 46));  // DRAG TO DAW
     EXPECT_EQ (t[9], R (494, 2, 282, 53));    // schedule start and end
-    EXPECT_EQ (t[10], R (1014, 10, 142, 44)); // Working Days v
+    EXPECT_EQ (t[10], R (1030, 10, 128, 44)); // Working Days v
     EXPECT_EQ (t[11], R (1148, -1, 92, 53));  // FOCUS
     EXPECT_EQ (t[12], R (602, 543, 398, 169)); // summary down to the cue counts
     EXPECT_EQ (t[13], R (895, 654, 105, 58)); // AVG OUTPUT / DAY

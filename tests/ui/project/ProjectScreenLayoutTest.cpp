@@ -30,7 +30,9 @@ TEST (ProjectScreenLayout, A1240By800Screen)
     EXPECT_EQ (l.scheduleEnd.field, R (638, 21, 130, 26));
     EXPECT_EQ (l.assignScheduleButton, R (774, 18, 126, 28));
     EXPECT_EQ (l.removeScheduleButton, R (906, 18, 126, 28));
-    EXPECT_EQ (l.workingDaysButton, R (1022, 18, 126, 28));
+    // Too little room after the group for the whole button: it starts 6 px
+    // after "Remove Schedule" and ends 6 px before FOCUS.
+    EXPECT_EQ (l.workingDaysButton, R (1038, 18, 112, 28));
 
     EXPECT_EQ (l.infoPanel, R (4, 546, 221, 250));
     EXPECT_EQ (l.detailsPanel, R (230, 546, 369, 250));
@@ -75,26 +77,52 @@ TEST (ProjectScreenLayout, A1240By800Screen)
     EXPECT_EQ (l.summaryDeadline.field, R (1123, 685, 107, 27));
 }
 
-TEST (ProjectScreenLayout, HeaderTurnsNarrowBelowA1030PixelTimeline)
+TEST (ProjectScreenLayout, OneHeaderRowOnlyWhereItHoldsEverySchedulingControl)
 {
-    const auto wide = computeProjectScreenLayout (1046, 800);
+    // A 1180 px timeline holds the whole group and the narrowest "Working
+    // Days v" that still shows its caption, between "Remove Schedule" and FOCUS.
+    const auto wide = computeProjectScreenLayout (1196, 800);
     EXPECT_TRUE (wide.wideHeader);
     EXPECT_EQ (wide.calendar.getY(), 47);
-    // Too little room after the group: "Working Days v" overlaps "Remove Schedule".
-    EXPECT_EQ (wide.removeScheduleButton, R (906, 18, 38, 28));
-    EXPECT_EQ (wide.workingDaysButton, R (881, 18, 126, 28));
+    EXPECT_EQ (wide.removeScheduleButton, R (906, 18, 126, 28));
+    EXPECT_EQ (wide.workingDaysButton, R (1038, 18, 68, 28));
+    EXPECT_EQ (wide.zoomCombo, R (1112, 18, 76, 26));
 
-    const auto narrow = computeProjectScreenLayout (1045, 800);
+    // With room to spare the button keeps its place, centred in what the group leaves.
+    const auto wider = computeProjectScreenLayout (1400, 800);
+    EXPECT_EQ (wider.workingDaysButton, R (1102, 18, 126, 28));
+
+    // One pixel less: two rows, the schedule group on the second.
+    const auto narrow = computeProjectScreenLayout (1195, 800);
     EXPECT_FALSE (narrow.wideHeader);
-    EXPECT_EQ (narrow.calendar, R (8, 78, 1029, 461));
-    EXPECT_EQ (narrow.zoomCombo, R (961, 18, 76, 22));
-    EXPECT_EQ (narrow.newShellCueButton, R (725, 18, 86, 22));
-    EXPECT_EQ (narrow.workingDaysButton, R (817, 18, 126, 22));
+    EXPECT_EQ (narrow.calendar, R (8, 78, 1179, 461));
+    EXPECT_EQ (narrow.zoomCombo, R (1111, 18, 76, 22));
+    EXPECT_EQ (narrow.newShellCueButton, R (875, 18, 86, 22));
+    EXPECT_EQ (narrow.workingDaysButton, R (967, 18, 126, 22));
     EXPECT_EQ (narrow.zoomCombo.getX() - narrow.workingDaysButton.getRight(), 18);
-    EXPECT_EQ (narrow.scheduleBlock.field, R (8, 58, 108, 22));
-    EXPECT_EQ (narrow.scheduleStart.field.getX(), 122);
     EXPECT_EQ (narrow.assignScheduleButton, R (394, 55, 126, 22));
     EXPECT_EQ (narrow.removeScheduleButton, R (526, 55, 126, 22));
+
+    // The fields move up by the 2 px that reached into the calendar.
+    EXPECT_EQ (narrow.scheduleBlock.caption, R (8, 45, 108, 11));
+    EXPECT_EQ (narrow.scheduleBlock.field, R (8, 56, 108, 22));
+    EXPECT_EQ (narrow.scheduleStart.field.getX(), 122);
+    EXPECT_EQ (narrow.scheduleEnd.field.getBottom(), narrow.calendar.getY());
+}
+
+TEST (ProjectScreenLayout, NarrowSummaryGivesTheCountsTwoLineCaptions)
+{
+    // 1044 px (the smallest window's screen): the last column is 73 px wide.
+    const auto narrow = computeProjectScreenLayout (1044, 732);
+    EXPECT_EQ (narrow.averagePerDay.caption.getWidth(), 73);
+    EXPECT_EQ (narrow.averagePerDay.caption.getHeight(), 27);
+    EXPECT_EQ (narrow.averagePerDay.field.getHeight(), 15);
+    EXPECT_EQ (narrow.totalCues.caption.getHeight(), 27) << "the whole row alike";
+    EXPECT_EQ (narrow.totalMusic.caption.getHeight(), 11) << "the music row keeps one line";
+
+    const auto wide = computeProjectScreenLayout (1240, 800);
+    EXPECT_EQ (wide.averagePerDay.caption.getHeight(), 11);
+    EXPECT_EQ (wide.averagePerDay.field, R (903, 673, 89, 31));
 }
 
 TEST (ProjectScreenLayout, TimelineSectionTakes68PercentWithin350And540)
