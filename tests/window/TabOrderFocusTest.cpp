@@ -52,7 +52,7 @@ protected:
         settings.reset();
     }
 
-    void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil (30); }
+    void pump() { ASSERT_TRUE (test::dispatchPending()); }
 
     bool press (const juce::KeyPress& key) { return test::pressKeyThroughPeer (window, key); }
     void tab() { press (juce::KeyPress (juce::KeyPress::tabKey)); }
