@@ -40,13 +40,12 @@ public:
     ~WindowWatch() override { listenTo (nullptr); }
 
     // A top-level component is deleted after its window: only a watch taken
-    // off a live window still has a peer to leave.
+    // off a live window still has a peer to leave. The listener is added on
+    // every look, as a component's new window may have its old one's address;
+    // the framework adds a listener only once.
     void listenTo (juce::ComponentPeer* newPeer)
     {
-        if (newPeer == peer)
-            return;
-
-        if (peer != nullptr && juce::ComponentPeer::isValidPeer (peer))
+        if (newPeer != peer && peer != nullptr && juce::ComponentPeer::isValidPeer (peer))
             peer->removeVBlankListener (this);
 
         peer = newPeer;
