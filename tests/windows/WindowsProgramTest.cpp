@@ -278,12 +278,14 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
         xdotool ({ "mousemove", "--window", windowId, juce::String (place.getCentreX()),
                    juce::String (place.getCentreY()), "click", "1" });
     };
-    // A click puts the caret where it lands: the field's text is selected
-    // first, so that the typing replaces it.
+    // A click puts the caret where it lands: the field's text is cleared
+    // first with plain keys: Ctrl+A sent this way is now and then lost under
+    // Wine.
     const auto typeInto = [&] (juce::Rectangle<int> field, const juce::String& text) {
         click (field);
         juce::Thread::sleep (300);
-        xdotool ({ "key", "ctrl+a" });
+        xdotool ({ "key", "End" });
+        xdotool ({ "key", "--repeat", "12", "BackSpace" });
         xdotool ({ "type", "--delay", "50", text });
         xdotool ({ "key", "Return" });
     };
