@@ -15,14 +15,17 @@ VELLUMAR_PACKAGES=(
 )
 
 # The Windows build (scripts/build-windows): the MinGW-w64 cross compiler,
-# MinGW's static zlib, Wine to run the programs, and dpkg-dev, with which
-# apt-get unpacks the libpng and libjpeg-turbo sources that are cross-built.
-# Wine's recommended packages (32-bit Wine, sound, printing) are not needed.
+# MinGW's static zlib, Wine to run the programs, dpkg-dev, with which
+# apt-get unpacks the libpng and libjpeg-turbo sources that are cross-built,
+# and xdotool, with which the Windows half clicks and types into the Windows
+# program's window. Wine's recommended packages (32-bit Wine, sound,
+# printing) are not needed.
 VELLUMAR_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
     libz-mingw-w64-dev
     wine64 wine
     dpkg-dev
+    xdotool
 )
 
 # Installs those of the given packages that are missing; options before the

@@ -5,6 +5,7 @@
 #include "app/CommandLineSwitch.h"
 #include "app/MainWindow.h"
 #include "app/StressExportSmokeTest.h"
+#include "platform/WindowRepaintFallback.h"
 #include "theme/EmbeddedFonts.h"
 #include "ui/calculator/MainComponent.h"
 
@@ -43,6 +44,10 @@ void VellumarApplication::initialise (const juce::String&)
         runStressExportSmokeTest();
         return;
     }
+
+#if JUCE_WINDOWS
+    startWindowRepaintFallback();
+#endif
 
     mainWindow.reset();
     mainWindow = std::make_unique<MainWindow> (getApplicationName(), this);

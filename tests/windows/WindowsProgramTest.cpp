@@ -1,11 +1,17 @@
 #include "app/CommandLineSwitch.h"
+#include "calculator/CalcMode.h"
 #include "support/StressExportChecks.h"
 #include "support/TemporaryFolder.h"
+#include "support/ToolRun.h"
+#include "ui/calculator/MainLayout.h"
+#include "ui/calculator/ModeSelectorComponent.h"
+#include "ui/calculator/ResultBoxGeometry.h"
 #include "windows/X11Windows.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace vellumar
 {
@@ -113,6 +119,26 @@ ShownWindow showWindow (const juce::StringArray& command)
     return shown;
 }
 
+// Pixels of an area of two pictures that differ by more than a glyph edge's
+// shading in any of red, green and blue.
+int countDifferingPixels (const test::WindowPixels& a, const test::WindowPixels& b, juce::Rectangle<int> area)
+{
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = a.at (x, y);
+            const auto q = b.at (x, y);
+            for (int shift : { 0, 8, 16 })
+                if (std::abs ((int) ((p >> shift) & 0xff) - (int) ((q >> shift) & 0xff)) > 40)
+                {
+                    ++differing;
+                    break;
+                }
+        }
+    return differing;
+}
+
 // Pixels of the colour of the title's letters.
 int countTitleInk (const test::WindowPixels& pixels)
 {
@@ -139,22 +165,217 @@ TEST_F (WindowsProgramTest, WindowAppearsWithItsHeaderDrawnAsOnLinux)
     ASSERT_EQ (onWindows.header.width, onLinux.header.width);
     EXPECT_GT (countTitleInk (onWindows.header), 300);
 
-    int differing = 0;
-    for (int y = 0; y < onWindows.header.height; ++y)
-        for (int x = 0; x < onWindows.header.width; ++x)
-        {
-            const auto a = onWindows.header.at (x, y);
-            const auto b = onLinux.header.at (x, y);
-            for (int shift : { 0, 8, 16 })
-                if (std::abs ((int) ((a >> shift) & 0xff) - (int) ((b >> shift) & 0xff)) > 40)
-                {
-                    ++differing;
-                    break;
-                }
-        }
+    const auto differing = countDifferingPixels (onWindows.header, onLinux.header,
+                                                 { onWindows.header.width, onWindows.header.height });
     // About 170 of the 204,800 pixels differ here; without the title some 900
     // would, without the Calculator button some 1,800.
     EXPECT_LT (differing, onWindows.header.width * onWindows.header.height / 400) << differing << " pixels differ";
+}
+
+// Where the calculator's parts are in the main window, from the program's own
+// layout of its content, which sits under the framework's menu bar.
+struct CalculatorPlaces
+{
+    juce::Rectangle<int> durationModeButton, durationField, tempoModeButton, barsField, projectModeButton;
+    juce::Rectangle<int> inputModeButtons, calculationModeButtons, headline, projectScreen;
+};
+
+CalculatorPlaces calculatorPlaces (juce::Rectangle<int> window)
+{
+    const auto menuBarHeight = juce::LookAndFeel_V4().getDefaultMenuBarHeight();
+    const auto l = computeMainLayout (window.getWidth(), window.getHeight() - menuBarHeight);
+    const auto modes = layoutModeSelector (l.modeSelector.getWidth(), l.modeSelector.getHeight());
+    const auto inWindow = [menuBarHeight] (juce::Rectangle<int> r) { return r.translated (0, menuBarHeight); };
+
+    CalculatorPlaces p;
+    p.durationModeButton = inWindow (l.durationModeButton);
+    p.durationField = inWindow (l.durationEditor);
+    p.tempoModeButton = inWindow (modes.buttons[(std::size_t) CalcMode::tempo] + l.modeSelector.getPosition());
+    p.barsField = inWindow (l.barsEditor);
+    p.projectModeButton = inWindow (l.projectModeButton);
+    p.inputModeButtons = inWindow (l.timecodeModeButton.getUnion (l.tapTempoModeButton));
+    p.calculationModeButtons = inWindow (l.modeSelector);
+    // The RESULTS box fills its viewport while it needs no scrolling.
+    const auto results = l.resultViewport;
+    p.headline = inWindow (getHeadlineBounds (results.getWidth(), results.getHeight()) + results.getPosition());
+    p.projectScreen = inWindow (l.projectScreen);
+    return p;
+}
+
+// The window at each stage of the drive below, or what went wrong: most
+// often a step whose effect never showed on the screen.
+struct DrivenWindow
+{
+    juce::String failure;
+    CalculatorPlaces places;
+    test::WindowPixels start, calculated, projectScreen;
+};
+
+bool xdotool (const juce::StringArray& arguments)
+{
+    juce::StringArray line { "xdotool" };
+    line.addArray (arguments);
+    return test::runTool (line).exitCode == 0;
+}
+
+// The window's picture once it has changed from the given one and then stood
+// still for a moment; empty when it did not change in time.
+test::WindowPixels waitForChange (const test::X11Desktop& desktop, Window window, const test::WindowPixels& before,
+                                  int timeoutMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    test::WindowPixels last;
+    while (juce::Time::getMillisecondCounter() < deadline)
+    {
+        auto now = desktop.capture (window);
+        if (! now.rgb.empty() && ! (now == before) && now == last)
+            return now;
+        last = std::move (now);
+        juce::Thread::sleep (last == before ? 50 : 200);
+    }
+    return {};
+}
+
+// Starts the program and works its calculator as a user would, with the
+// mouse and keys of the display: "Duration", 30 and Return into DURATION
+// (SECONDS), "Tempo", 16 and Return into BARS (128 BPM for 16 bars of 4/4 in
+// 30 s), then the Project screen. After each step the window must change on
+// the screen.
+DrivenWindow driveCalculator (const juce::StringArray& command)
+{
+    DrivenWindow run;
+    test::X11Desktop desktop;
+    juce::ChildProcess program;
+    if (! xdotool ({ "version" }))
+    {
+        run.failure = "xdotool does not run: scripts/build-windows installs it";
+        return run;
+    }
+    if (! desktop.isOpen() || ! program.start (command, 0))
+    {
+        run.failure = "the program did not start";
+        return run;
+    }
+
+    Window window = 0;
+    const auto deadline = juce::Time::getMillisecondCounter() + 120000;
+    while (window == 0 && juce::Time::getMillisecondCounter() < deadline && program.isRunning())
+    {
+        window = desktop.findViewableWindow ("Vellumar 2");
+        juce::Thread::sleep (100);
+    }
+
+    // The first paint, with its header's title.
+    while (window != 0 && juce::Time::getMillisecondCounter() < deadline && program.isRunning())
+    {
+        run.start = waitForChange (desktop, window, run.start, 2000);
+        if (! run.start.rgb.empty() && countTitleInk (run.start) > 300)
+            break;
+    }
+
+    const auto windowId = juce::String ((juce::int64) window);
+    const auto click = [&] (juce::Rectangle<int> place) {
+        xdotool ({ "mousemove", "--window", windowId, juce::String (place.getCentreX()),
+                   juce::String (place.getCentreY()), "click", "1" });
+    };
+    // A click puts the caret where it lands: the field's text is cleared
+    // first with plain keys: Ctrl+A sent this way is now and then lost under
+    // Wine.
+    const auto typeInto = [&] (juce::Rectangle<int> field, const juce::String& text) {
+        click (field);
+        juce::Thread::sleep (300);
+        xdotool ({ "key", "End" });
+        xdotool ({ "key", "--repeat", "12", "BackSpace" });
+        xdotool ({ "type", "--delay", "50", text });
+        xdotool ({ "key", "Return" });
+    };
+
+    auto shown = run.start;
+    const auto step = [&] (const juce::String& name, std::function<void()> act) {
+        if (run.failure.isNotEmpty())
+            return;
+        act();
+        shown = waitForChange (desktop, window, shown, 10000);
+        if (shown.rgb.empty())
+            run.failure = "the window never showed " + name;
+    };
+
+    if (window == 0)
+        run.failure = program.isRunning() ? "no window \"Vellumar 2\" within two minutes"
+                                          : "the program ended before its window showed";
+    else if (run.start.rgb.empty())
+        run.failure = "the window was never drawn with its title";
+    else
+        run.places = calculatorPlaces (desktop.bounds (window));
+
+    const auto& places = run.places;
+    step ("a click on \"Duration\"", [&] { click (places.durationModeButton); });
+    step ("30 and Return into DURATION (SECONDS)", [&] { typeInto (places.durationField, "30"); });
+    step ("a click on \"Tempo\"", [&] { click (places.tempoModeButton); });
+    step ("16 and Return into BARS", [&] { typeInto (places.barsField, "16"); });
+    run.calculated = shown;
+    step ("a click on \"Project\"", [&] { click (places.projectModeButton); });
+    run.projectScreen = shown;
+
+    if (window != 0)
+        desktop.requestClose (window);
+    if (! program.waitForProcessToFinish (30000))
+        program.kill();
+    return run;
+}
+
+TEST_F (WindowsProgramTest, WindowAnswersClicksAndKeysAsOnLinux)
+{
+    test::X11Desktop desktop;
+    ASSERT_TRUE (desktop.isOpen()) << "no X display: run under xvfb-run";
+
+    const auto onLinux = driveCalculator ({ VELLUMAR_APP_PATH });
+    ASSERT_TRUE (onLinux.failure.isEmpty()) << "Linux program: " << onLinux.failure;
+    const auto onWindows = driveCalculator (underWine ({ windowsApp.getFullPathName() }));
+    ASSERT_TRUE (onWindows.failure.isEmpty()) << "Vellumar.exe: " << onWindows.failure;
+    ASSERT_EQ (onWindows.start.width, onLinux.start.width);
+    ASSERT_EQ (onWindows.start.height, onLinux.start.height);
+
+    const auto& places = onLinux.places;
+    const auto areaOf = [] (juce::Rectangle<int> r) { return r.getWidth() * r.getHeight(); };
+
+    // The steps did what they should on both: other input-mode and
+    // calculation-mode buttons marked, a new headline, then another screen.
+    for (const auto* run : { &onLinux, &onWindows })
+    {
+        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.inputModeButtons), 1000);
+        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.calculationModeButtons), 1000);
+        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.headline), 500);
+        EXPECT_GT (countDifferingPixels (run->calculated, run->projectScreen, places.projectScreen),
+                   areaOf (places.projectScreen) / 20);
+    }
+
+    // And the same on both. Small text differs at a few glyph edges (some 0.3 %
+    // of the Project screen, 0.15 % of the button rows), a button marked or not
+    // in some 2,500 pixels, a screen not shown in some 7 %. The headline is
+    // drawn alike to the pixel: one digit more or less ("128" against "120")
+    // differs in some 60.
+    const struct
+    {
+        const char* what;
+        const test::WindowPixels& fromWindows;
+        const test::WindowPixels& fromLinux;
+        juce::Rectangle<int> area;
+        int allowed;
+    } compared[] = {
+        { "input-mode buttons", onWindows.calculated, onLinux.calculated, places.inputModeButtons,
+          areaOf (places.inputModeButtons) / 100 },
+        { "calculation-mode buttons", onWindows.calculated, onLinux.calculated, places.calculationModeButtons,
+          areaOf (places.calculationModeButtons) / 100 },
+        { "headline (128.000 BPM)", onWindows.calculated, onLinux.calculated, places.headline, 20 },
+        { "Project screen", onWindows.projectScreen, onLinux.projectScreen, places.projectScreen,
+          areaOf (places.projectScreen) / 100 },
+    };
+    for (const auto& c : compared)
+    {
+        const auto differing = countDifferingPixels (c.fromWindows, c.fromLinux, c.area);
+        EXPECT_LE (differing, c.allowed) << c.what << ": " << differing << " pixels differ";
+    }
 }
 } // namespace
 } // namespace vellumar

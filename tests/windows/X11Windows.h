@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -81,22 +81,43 @@ public:
         return found;
     }
 
+    // The window's size; empty when it is gone.
+    juce::Rectangle<int> bounds (Window window) const
+    {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes (display, window, &attributes) == 0)
+            return {};
+        return { attributes.width, attributes.height };
+    }
+
     // The window's top band of the given height, at full width; empty when the
     // window is gone or smaller.
     WindowPixels capture (Window window, int bandHeight) const
     {
+        const auto size = bounds (window);
+        if (size.getHeight() < bandHeight)
+            return {};
+        return capture (window, size.withHeight (bandHeight));
+    }
+
+    // All of the window's pixels; empty when it is gone.
+    WindowPixels capture (Window window) const { return capture (window, bounds (window)); }
+
+    // A rectangle of the window, which must lie inside it; empty when the
+    // window is gone.
+    WindowPixels capture (Window window, juce::Rectangle<int> area) const
+    {
         WindowPixels pixels;
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes (display, window, &attributes) == 0 || attributes.height < bandHeight)
+        if (area.isEmpty())
             return pixels;
 
-        auto* image = XGetImage (display, window, 0, 0, (unsigned int) attributes.width, (unsigned int) bandHeight,
-                                 AllPlanes, ZPixmap);
+        auto* image = XGetImage (display, window, area.getX(), area.getY(), (unsigned int) area.getWidth(),
+                                 (unsigned int) area.getHeight(), AllPlanes, ZPixmap);
         if (image == nullptr)
             return pixels;
 
-        pixels.width = attributes.width;
-        pixels.height = bandHeight;
+        pixels.width = area.getWidth();
+        pixels.height = area.getHeight();
         pixels.rgb.reserve ((std::size_t) (pixels.width * pixels.height));
         for (int y = 0; y < pixels.height; ++y)
             for (int x = 0; x < pixels.width; ++x)

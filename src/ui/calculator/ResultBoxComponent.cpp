@@ -191,20 +191,20 @@ void ResultBoxComponent::paint (juce::Graphics& g)
     if (result.hasRecommendations)
         paintRecommendations (g, contentWidth, titleRow);
     else
-        paintPlainView (g, contentWidth, titleRow, down.left);
+        paintPlainView (g, contentWidth, down.left);
 }
 
-void ResultBoxComponent::paintPlainView (juce::Graphics& g, int contentWidth, int titleRowHeight, int spaceLeft) const
+void ResultBoxComponent::paintPlainView (juce::Graphics& g, int contentWidth, int spaceLeft) const
 {
+    const auto headline = getHeadlineBounds (getWidth(), getHeight());
     LayoutBudget down { spaceLeft };
-    auto y = contentTop + titleRowHeight;
+    down.take (headline.getHeight());
 
-    const auto headline = down.take (52);
     g.setColour (theme::textPrimary);
     g.setFont (theme::monospaceFont (34.0f, juce::Font::bold));
-    g.drawFittedText (result.title.isEmpty() ? juce::String ("Waiting for input...") : result.title, contentX, y,
-                      contentWidth, headline, juce::Justification::centredLeft, 1);
-    y += headline + down.take (10);
+    g.drawFittedText (result.title.isEmpty() ? juce::String ("Waiting for input...") : result.title, headline,
+                      juce::Justification::centredLeft, 1);
+    auto y = headline.getBottom() + down.take (10);
 
     g.setColour (theme::textSecondary.withAlpha (0.92f));
     g.setFont (theme::monospaceFont (14.5f));

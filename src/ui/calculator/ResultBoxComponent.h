@@ -88,7 +88,7 @@ public:
     juce::Rectangle<int> getTransitionToggleBounds() const noexcept { return transitionToggleBounds; }
 
 private:
-    void paintPlainView (juce::Graphics& g, int contentWidth, int titleRowHeight, int spaceLeft) const;
+    void paintPlainView (juce::Graphics& g, int contentWidth, int spaceLeft) const;
     void paintRecommendations (juce::Graphics& g, int contentWidth, int titleRowHeight);
     void recordHitAreas (juce::Rectangle<int> bounds, const RecommendationCard& card);
     void setTransitionPointFromX (int x);

@@ -121,6 +121,13 @@ int transitionValueAtX (int x, juce::Rectangle<int> hitBounds, int minBars, int 
     return std::clamp (minBars + (int) steps, minBars, std::max (minBars, maxBars));
 }
 
+juce::Rectangle<int> getHeadlineBounds (int width, int height) noexcept
+{
+    LayoutBudget down { std::max (height - 32, 0) };
+    const auto titleRow = down.take (20);
+    return { contentX, contentTop + titleRow, std::max (width - 62, 0), down.take (52) };
+}
+
 int getSummaryWidth (int headingAreaWidth, int contentWidth, int summaryTextWidth) noexcept
 {
     if (summaryTextWidth <= 0)

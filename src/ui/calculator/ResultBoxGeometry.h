@@ -67,6 +67,10 @@ struct ResultCardsLayout
 
 ResultCardsLayout layoutResultCards (const CalculationResult& result, int width, int height);
 
+// The plain view's headline ("128.000 BPM"), below the RESULT title row of a
+// box of that size.
+juce::Rectangle<int> getHeadlineBounds (int width, int height) noexcept;
+
 // The height the box asks for at a width. An estimate with margins of its
 // own, a little more generous than what the painting takes.
 int getPreferredResultBoxHeight (const CalculationResult& result, int width);

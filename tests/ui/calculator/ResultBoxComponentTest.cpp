@@ -252,7 +252,8 @@ TEST (ResultBox, RangeIsKeptSaneAndThePlainViewAsksFor250)
 }
 
 // The headline of an empty box and of a result: bright mono text in the
-// headline row, which an empty row would not have.
+// headline row that the geometry gives (where the Windows program's window
+// is compared with the Linux one), which an empty row would not have.
 TEST (ResultBox, PlainViewDrawsTheHeadlineAndItsLines)
 {
     theme::EmbeddedFonts fonts;
@@ -268,7 +269,8 @@ TEST (ResultBox, PlainViewDrawsTheHeadlineAndItsLines)
         return n;
     };
 
-    const R headline (38, 36, 500, 52);
+    const auto headline = getHeadlineBounds (600, 250);
+    EXPECT_EQ (headline, R (38, 36, 538, 52));
     const R lines (38, 98, 500, 44);
     auto image = paintBox (box);
     EXPECT_GT (brightPixels (image, headline), 200); // "Waiting for input..."
