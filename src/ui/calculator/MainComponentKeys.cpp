@@ -1,0 +1,128 @@
+// The window's keys: the marker key before any child's own handling, Tab,
+// Space, Ctrl+S, Ctrl+Z (undo and redo of the project) and Ctrl+, with the
+// Preferences window it opens.
+#include "ui/calculator/MainComponent.h"
+
+#include "app/DialogLaunch.h"
+#include "app/DragToDawPreferencesComponent.h"
+#include "app/Settings.h"
+#include "theme/Palette.h"
+#include "ui/project/ProjectModeComponent.h"
+
+namespace vellumar
+{
+void MainComponent::addKeyListenerRecursively (juce::Component& component)
+{
+    component.addKeyListener (this);
+
+    for (auto* child : component.getChildren())
+        addKeyListenerRecursively (*child);
+}
+
+bool MainComponent::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    return handleMarkerKey (key);
+}
+
+bool MainComponent::keyPressed (const juce::KeyPress& key)
+{
+    if (handleMarkerKey (key))
+        return true;
+
+    if (key.getKeyCode() == juce::KeyPress::tabKey && ! key.getModifiers().isCommandDown() && ! key.getModifiers().isAltDown())
+    {
+        moveFocusAlongTabOrder (! key.getModifiers().isShiftDown());
+        return true;
+    }
+
+    if (key.getKeyCode() == juce::KeyPress::spaceKey)
+    {
+        if (! canTapWithSpace())
+            return false;
+
+        registerTap (TapSource::keyboard, true);
+        return true;
+    }
+
+    const auto modifiers = key.getModifiers();
+
+    if (! modifiers.isCommandDown())
+        return false;
+
+    const auto code = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
+
+    // Mid-drag the project holds a block preview that no undo step records:
+    // an undo would shift the entries under the drag, a save would write a
+    // half-made schedule. The keys are swallowed until the release.
+    if ((code == 's' || code == 'z') && projectScreen.isCalendarGestureActive())
+        return true;
+
+    if (code == 's')
+    {
+        projectScreen.saveProject ({});
+        return true;
+    }
+
+    if (code == ',')
+    {
+        showPreferencesDialog();
+        return true;
+    }
+
+    if (code == 'z')
+    {
+        undoOrRedo (modifiers.isShiftDown());
+        return true;
+    }
+
+    return false;
+}
+
+void MainComponent::undoOrRedo (bool redo)
+{
+    // Nothing to step is no error: the key is taken and nothing happens.
+    if (redo ? ! projectModel.undoManager.canRedo() : ! projectModel.undoManager.canUndo())
+        return;
+
+    if (redo ? projectModel.redo() : projectModel.undo())
+    {
+        projectModel.markModified();
+        projectScreen.refreshFromModel();
+        updateHeader();
+        repaint();
+        return;
+    }
+
+    // A step that could not be applied has taken the history with it; the
+    // screen shows the project as it now stands.
+    showOperationError (services, redo ? "Redo" : "Undo", projectModel.getLastActionResult());
+    projectScreen.refreshFromModel();
+}
+
+void MainComponent::showPreferencesDialog()
+{
+    juce::Component::SafePointer<MainComponent> safeThis (this);
+
+    juce::DialogWindow::LaunchOptions options;
+    options.dialogTitle = "Preferences";
+    options.dialogBackgroundColour = theme::windowBackground;
+    options.content.setOwned (new DragToDawPreferencesComponent (markerKey, [safeThis] (const juce::KeyPress& key) {
+        if (safeThis != nullptr)
+            safeThis->setMarkerKey (key);
+    }));
+    options.componentToCentreAround = this;
+    options.escapeKeyTriggersCloseButton = true;
+    options.useNativeTitleBar = true;
+    options.resizable = false;
+    options.useBottomRightCornerResizer = false;
+    launchDialogAsync (options, this);
+}
+
+void MainComponent::setMarkerKey (const juce::KeyPress& key)
+{
+    const auto code = normaliseMarkerKeyCode (key.getKeyCode());
+    markerKey = juce::KeyPress (code, juce::ModifierKeys(), 0);
+    saveMarkerKeyCode (code);
+    updateTapTooltip();
+}
+} // namespace vellumar
