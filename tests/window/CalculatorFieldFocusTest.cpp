@@ -4,6 +4,7 @@
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
 #include "support/PeerInput.h"
+#include "support/PlainWindow.h"
 #include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 
@@ -33,15 +34,7 @@ protected:
         settings.emplace (root.getChildFile ("Vellumar.settings"));
 
         main = std::make_unique<MainComponent> (services);
-        window.setSize (main->getWidth(), main->getHeight());
-        window.addAndMakeVisible (*main);
-        window.addToDesktop (0);
-        window.setVisible (true);
-
-        ASSERT_TRUE (test::dispatchUntil ([this] {
-            main->grabKeyboardFocus();
-            return main->hasKeyboardFocus (false);
-        }));
+        ASSERT_TRUE (test::showInPlainWindow (window, *main));
         pump();
     }
 
@@ -64,7 +57,7 @@ protected:
         press (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0));
     }
 
-    void type (juce::juce_wchar c) { press (juce::KeyPress ((int) c, juce::ModifierKeys(), c)); }
+    void type (juce::juce_wchar c) { test::typeThroughPeer (window, c); }
 
     // A click on an empty part of the Calculator panel (the results section).
     void clickBesideTheFields() { test::clickThroughPeer (*main, { 700, 600 }); }

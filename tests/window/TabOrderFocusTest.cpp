@@ -3,6 +3,7 @@
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
 #include "support/PeerInput.h"
+#include "support/PlainWindow.h"
 #include "support/TemporaryFolder.h"
 #include "support/X11Errors.h"
 #include "theme/EmbeddedFonts.h"
@@ -33,15 +34,7 @@ protected:
 
         main = std::make_unique<MainComponent> (services);
         main->setSize (1400, 900);
-        window.setSize (main->getWidth(), main->getHeight());
-        window.addAndMakeVisible (*main);
-        window.addToDesktop (0);
-        window.setVisible (true);
-
-        ASSERT_TRUE (test::dispatchUntil ([this] {
-            main->grabKeyboardFocus();
-            return main->hasKeyboardFocus (false);
-        }));
+        ASSERT_TRUE (test::showInPlainWindow (window, *main));
         pump();
     }
 
@@ -57,7 +50,7 @@ protected:
     bool press (const juce::KeyPress& key) { return test::pressKeyThroughPeer (window, key); }
     void tab() { press (juce::KeyPress (juce::KeyPress::tabKey)); }
     void shiftTab() { press (juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0)); }
-    void type (juce::juce_wchar c) { press (juce::KeyPress ((int) c, juce::ModifierKeys(), c)); }
+    void type (juce::juce_wchar c) { test::typeThroughPeer (window, c); }
 
     static const juce::Component* focused() { return juce::Component::getCurrentlyFocusedComponent(); }
 

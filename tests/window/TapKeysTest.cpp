@@ -3,6 +3,7 @@
 #include "support/FakeUiServices.h"
 #include "support/MessageLoop.h"
 #include "support/PeerInput.h"
+#include "support/PlainWindow.h"
 #include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
@@ -41,15 +42,7 @@ protected:
     void show()
     {
         main = std::make_unique<MainComponent> (services);
-        window.setSize (main->getWidth(), main->getHeight());
-        window.addAndMakeVisible (*main);
-        window.addToDesktop (0);
-        window.setVisible (true);
-
-        ASSERT_TRUE (test::dispatchUntil ([this] {
-            main->grabKeyboardFocus();
-            return main->hasKeyboardFocus (false);
-        }));
+        ASSERT_TRUE (test::showInPlainWindow (window, *main));
         pump();
     }
 
