@@ -335,8 +335,9 @@ TEST_F (DesktopUiServicesTest, PlatformServicesReachTheSystem)
     // The system's millisecond counter, read between two readings of it.
     const auto before = juce::Time::getMillisecondCounterHiRes();
     const auto counter = services.getMillisecondCounter();
+    const auto after = juce::Time::getMillisecondCounterHiRes();
     EXPECT_GE (counter, before - 1.0);
-    EXPECT_LE (counter, juce::Time::getMillisecondCounterHiRes());
+    EXPECT_LE (counter, after);
     EXPECT_NEAR ((double) services.getCurrentTimeMillis(), (double) juce::Time::currentTimeMillis(), 1000.0);
 
     services.copyTextToClipboard (juce::String::fromUTF8 ("R1 C1M1\n01:00:00:00 \xe2\x99\xaa"));
