@@ -251,6 +251,9 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
         run.failure = "xdotool does not run: scripts/build-windows installs it";
         return run;
     }
+    // A window an earlier program left on the display, while it closes, is
+    // not this program's.
+    const auto earlier = desktop.isOpen() ? desktop.findViewableWindow ("Vellumar 2") : 0;
     if (! desktop.isOpen() || ! program.start (command, 0))
     {
         run.failure = "the program did not start";
@@ -261,7 +264,7 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
     const auto deadline = juce::Time::getMillisecondCounter() + 120000;
     while (window == 0 && juce::Time::getMillisecondCounter() < deadline && program.isRunning())
     {
-        window = desktop.findViewableWindow ("Vellumar 2");
+        window = desktop.findViewableWindow ("Vellumar 2", earlier);
         juce::Thread::sleep (100);
     }
 

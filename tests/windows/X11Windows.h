@@ -52,7 +52,9 @@ public:
     bool isOpen() const noexcept { return display != nullptr; }
 
     // A viewable top-level window of the given title, or 0.
-    Window findViewableWindow (const juce::String& title) const
+    // The first viewable top-level window with the title, other than `other`
+    // (a window of an earlier program that may still be on the display).
+    Window findViewableWindow (const juce::String& title, Window other = 0) const
     {
         Window root = 0, parent = 0;
         Window* children = nullptr;
@@ -69,7 +71,7 @@ public:
             {
                 const auto text = juce::String::fromUTF8 (reinterpret_cast<const char*> (name.value), (int) name.nitems);
                 XWindowAttributes attributes {};
-                if (text == title && XGetWindowAttributes (display, children[i], &attributes) != 0
+                if (text == title && children[i] != other && XGetWindowAttributes (display, children[i], &attributes) != 0
                     && attributes.map_state == IsViewable)
                     found = children[i];
                 XFree (name.value);
