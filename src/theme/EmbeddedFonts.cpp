@@ -1,6 +1,7 @@
 #include "theme/EmbeddedFonts.h"
 
 #include "platform/TypefaceNames.h"
+#include "theme/FocusRingLookAndFeel.h"
 
 #include <BinaryData.h>
 
@@ -20,7 +21,7 @@ juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size)
     return typeface;
 }
 
-class EmbeddedFonts::TypefaceLookAndFeel : public juce::LookAndFeel_V4
+class EmbeddedFonts::TypefaceLookAndFeel : public FocusRingLookAndFeel
 {
 public:
     explicit TypefaceLookAndFeel (const EmbeddedFonts& ownerToUse) : owner (ownerToUse) {}

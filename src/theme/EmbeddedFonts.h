@@ -15,9 +15,9 @@ juce::Typeface::Ptr makeEmbeddedTypeface (const char* data, int size);
 //
 // JUCE 7 resolves every font through the framework's default look-and-feel, so a
 // typeface handed only to the main component's look-and-feel never reaches the
-// text. This installs, as the default, a plain LookAndFeel_V4 that changes
-// nothing but the typeface lookup: dialogs keep the framework's own look and
-// still draw with the program's fonts. Bold maps to the bold face because
+// text. This installs, as the default, the framework's own look with only the
+// typeface lookup and the focus ring added (FocusRingLookAndFeel.h): dialogs
+// keep that look and still draw with the program's fonts. Bold maps to the bold face because
 // typefaces loaded from memory are never synthesised bold.
 //
 // Create one on the message thread before the first window and keep it until

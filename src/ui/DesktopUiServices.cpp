@@ -5,6 +5,7 @@
 #include "platform/QuietMidiLibrary.h"
 #include "platform/SystemTemporaryFolder.h"
 #include "project/Today.h"
+#include "ui/DialogFocusTraverser.h"
 
 namespace vellumar
 {
@@ -84,6 +85,18 @@ private:
     std::unique_ptr<juce::MidiInput> input;
 };
 
+// A question or form box whose Tab walk rings the control it reaches.
+class FocusRingAlertWindow : public juce::AlertWindow
+{
+public:
+    using juce::AlertWindow::AlertWindow;
+
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override
+    {
+        return std::make_unique<DialogFocusTraverser> (*this);
+    }
+};
+
 void addButtons (juce::AlertWindow& window, const std::vector<UiServices::DialogButton>& buttons)
 {
     for (const auto& button : buttons)
@@ -114,7 +127,7 @@ void DesktopUiServices::showMessageBox (const MessageBox& box)
 
 void DesktopUiServices::askQuestion (const QuestionBox& box, std::function<void (int result)> onAnswer)
 {
-    auto window = std::make_unique<juce::AlertWindow> (box.title, box.text, box.icon, box.owner);
+    std::unique_ptr<juce::AlertWindow> window = std::make_unique<FocusRingAlertWindow> (box.title, box.text, box.icon, box.owner);
     addButtons (*window, box.buttons);
 
     showOwned (std::move (window), {}, box.owner, [onAnswer = std::move (onAnswer)] (const FormAnswer& answer) {
@@ -125,7 +138,7 @@ void DesktopUiServices::askQuestion (const QuestionBox& box, std::function<void 
 
 void DesktopUiServices::showForm (const FormDialog& form, std::function<void (const FormAnswer&)> onAnswer)
 {
-    auto window = std::make_unique<juce::AlertWindow> (form.title, form.text, form.icon, form.owner);
+    std::unique_ptr<juce::AlertWindow> window = std::make_unique<FocusRingAlertWindow> (form.title, form.text, form.icon, form.owner);
 
     for (const auto& field : form.fields)
     {

@@ -1,0 +1,158 @@
+#include "app/ApplicationMenu.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "theme/EmbeddedFonts.h"
+#include "theme/KeyboardFocus.h"
+#include "ui/calculator/MainComponent.h"
+#include "support/ModalWindows.h"
+#include "support/PeerInput.h"
+#include "support/TemporaryFolder.h"
+#include "support/X11Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace vellumar
+{
+namespace
+{
+struct Menu : juce::MenuBarModel
+{
+    juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
+    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
+    void menuItemSelected (int, int) override {}
+};
+
+// Pixels along a control's top edge that turned to the ring's bright green.
+int ringPixels (const juce::Image& before, const juce::Image& after)
+{
+    int n = 0;
+    for (int x = 4; x < before.getWidth() - 4; ++x)
+    {
+        const auto a = before.getPixelAt (x, 1), b = after.getPixelAt (x, 1);
+        n += b.getGreen() > a.getGreen() + 40 && b.getGreen() > b.getRed() + 30 ? 1 : 0;
+    }
+    return n;
+}
+
+juce::Image snapshot (juce::Component& c)
+{
+    return c.createComponentSnapshot (c.getLocalBounds());
+}
+
+// The dialogs of both screens, opened by their own controls in the real
+// main window with its own services and the application's default look: Tab walks every field, list and button
+// of each, and each wears the screens' focus ring while Tab holds it there.
+class DialogRingFocusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::ignoreX11Errors();
+        settings.emplace (root.getChildFile ("Vellumar.settings"));
+        window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
+        main = dynamic_cast<MainComponent*> (window->getContentComponent());
+        ASSERT_NE (main, nullptr);
+        ASSERT_TRUE (test::dispatchUntil ([this] { return main->hasKeyboardFocus (false); }));
+    }
+
+    void TearDown() override
+    {
+        while (test::dismissModal())
+        {
+        }
+        window.reset();
+        settings.reset();
+    }
+
+    test::TemporaryFolder root { "dialog-ring-test" };
+    // As the application makes it: the dialogs' look is the default one.
+    theme::EmbeddedFonts fonts;
+    std::optional<ScopedSettingsFile> settings;
+    Menu menu;
+    std::unique_ptr<MainWindow> window;
+    MainComponent* main = nullptr;
+};
+
+TEST_F (DialogRingFocusTest, TabRingsEveryControlOfTheNewCueEditCueAndDetailsDialogs)
+{
+    struct Dialog
+    {
+        const char* title;
+        std::function<void()> open;
+    };
+
+    const Dialog dialogs[] = {
+        { "New Cue",
+          [this] {
+              main->setAppMode (AppMode::project);
+              dynamic_cast<juce::Button&> (*main->getProjectScreen().findTabControl (ProjectControl::newShellCue)).triggerClick();
+          } },
+        { "Edit Cue",
+          [this] {
+              main->setAppMode (AppMode::calculator);
+              main->getSegmentList().getEditCueButton().triggerClick();
+          } },
+        { "Project Report Details",
+          [this] {
+              main->setAppMode (AppMode::project);
+              dynamic_cast<juce::ComboBox&> (*main->getProjectScreen().findTabControl (ProjectControl::exportFormat))
+                  .setSelectedId (4, juce::sendNotificationSync);
+          } },
+    };
+
+    for (const auto& dialog : dialogs)
+    {
+        SCOPED_TRACE (dialog.title);
+        dialog.open();
+        ASSERT_TRUE (test::dispatchUntil ([] { return test::currentAlert() != nullptr; }));
+        auto* alert = test::currentAlert();
+        ASSERT_TRUE (test::dispatchPending());
+
+        // Every control that takes the focus, as it looks before any Tab.
+        std::map<juce::Component*, juce::Image> plain;
+        std::vector<juce::Component*> controls;
+        for (auto* child : alert->getChildren())
+        {
+            if (! child->isShowing() || ! child->getWantsKeyboardFocus())
+                continue;
+            if (dynamic_cast<juce::TextEditor*> (child) == nullptr && dynamic_cast<juce::ComboBox*> (child) == nullptr
+                && dynamic_cast<juce::Button*> (child) == nullptr)
+                continue;
+            controls.push_back (child);
+            plain[child] = snapshot (*child);
+        }
+        ASSERT_GE (controls.size(), 4u) << "fields or a list, and two buttons";
+
+        std::set<juce::Component*> reached;
+        for (size_t i = 0; i < controls.size() + 1; ++i)
+        {
+            test::pressKeyThroughPeer (*alert, juce::KeyPress (juce::KeyPress::tabKey));
+            ASSERT_TRUE (test::dispatchPending());
+            auto* focused = juce::Component::getCurrentlyFocusedComponent();
+            ASSERT_NE (focused, nullptr);
+            if (plain.count (focused) == 0)
+                continue;
+
+            reached.insert (focused);
+            EXPECT_TRUE (theme::showsKeyboardFocus (*focused)) << focused->getName();
+            EXPECT_GT (ringPixels (plain[focused], snapshot (*focused)), focused->getWidth() / 3)
+                << typeid (*focused).name() << " " << focused->getName();
+        }
+        EXPECT_EQ (reached.size(), controls.size()) << "Tab goes round every control";
+
+        // Shift+Tab rings too.
+        test::pressKeyThroughPeer (*alert, juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
+        ASSERT_TRUE (test::dispatchPending());
+        auto* back = juce::Component::getCurrentlyFocusedComponent();
+        ASSERT_NE (back, nullptr);
+        EXPECT_TRUE (theme::showsKeyboardFocus (*back));
+
+        ASSERT_TRUE (test::dismissModal());
+    }
+}
+} // namespace
+} // namespace vellumar
