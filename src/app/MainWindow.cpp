@@ -55,16 +55,9 @@ void MainWindow::focusGained (FocusChangeType)
 
 bool MainWindow::keyPressed (const juce::KeyPress& key)
 {
-    const auto modifiers = key.getModifiers();
-
-    if (key.getKeyCode() == juce::KeyPress::tabKey && ! modifiers.isCommandDown() && ! modifiers.isAltDown())
-    {
-        if (auto* content = dynamic_cast<MainComponent*> (getContentComponent()); content != nullptr && content->isShowing())
-        {
-            content->moveFocusAlongTabOrder (! modifiers.isShiftDown());
+    if (auto* content = dynamic_cast<MainComponent*> (getContentComponent()); content != nullptr && content->isShowing())
+        if (content->keyPressed (key))
             return true;
-        }
-    }
 
     return juce::DocumentWindow::keyPressed (key);
 }

@@ -37,8 +37,9 @@ public:
     void focusGained (FocusChangeType cause) override;
 
     // Keys that reach the window itself find nothing focused (a Project
-    // field left with Return gives the focus away): Tab and Shift+Tab then
-    // start the content's walk of its controls.
+    // field left with Return gives the focus away): they go to the content's
+    // own key handling all the same, so that its shortcuts, Tab and Space
+    // work whatever holds the focus.
     bool keyPressed (const juce::KeyPress& key) override;
 
 private:

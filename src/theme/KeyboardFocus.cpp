@@ -66,8 +66,11 @@ KeyboardFocusMouseWatcher::~KeyboardFocusMouseWatcher()
     forgetKeyboardFocusMove();
 }
 
-void KeyboardFocusMouseWatcher::mouseDown (const juce::MouseEvent&)
+void KeyboardFocusMouseWatcher::mouseDown (const juce::MouseEvent& e)
 {
     forgetKeyboardFocusMove();
+
+    if (onMousePress != nullptr && e.originalComponent != nullptr)
+        onMousePress (*e.originalComponent);
 }
 } // namespace vellumar::theme

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace vellumar::theme
 {
 // Which control shows that it has the keyboard focus. A control reached with
@@ -25,6 +27,9 @@ class KeyboardFocusMouseWatcher : private juce::MouseListener
 public:
     KeyboardFocusMouseWatcher();
     ~KeyboardFocusMouseWatcher() override;
+
+    // Told of each press after the note is forgotten, with the component pressed.
+    std::function<void (juce::Component& pressed)> onMousePress;
 
 private:
     void mouseDown (const juce::MouseEvent&) override;

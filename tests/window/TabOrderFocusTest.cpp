@@ -56,13 +56,15 @@ protected:
 
     const SegmentData& selected() { return *main->getAppState().getSelectedSegment(); }
 
-    // The stops Tab reaches from the main component, one full round and then
-    // back to the first; Shift+Tab from there walks the round backwards.
+    // The stops Tab reaches after a click on the window's background, one
+    // full round and then back to the first; Shift+Tab from there walks the
+    // round backwards.
     void expectRound (const std::vector<const juce::Component*>& stops, const std::string& what)
     {
         ASSERT_FALSE (stops.empty());
-        main->grabKeyboardFocus();
+        test::clickThroughPeer (main->getTargetDurationLabel(), { 5, 5 });
         pump();
+        ASSERT_TRUE (main->hasKeyboardFocus (false)) << what;
 
         for (size_t i = 0; i < stops.size(); ++i)
         {
@@ -183,8 +185,15 @@ TEST_F (TabOrderFocusTest, TheResultsPicksAreStopsAndReturnPicksTheFocusedOne)
     const auto picks = box.getPickCount();
     ASSERT_GE (picks, 2);
 
-    // From the tolerance slider into the picks, one by one, then Clear All.
+    // From the tolerance slider (and the transition point's two stops, when
+    // the result has that card) into the picks, one by one, then Clear All.
     main->getToleranceSlider().grabKeyboardFocus();
+    if (box.hasTransitionCard())
+    {
+        tab();
+        tab();
+        ASSERT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionTogglePart);
+    }
     for (int pick = 0; pick < picks; ++pick)
     {
         tab();
@@ -214,6 +223,76 @@ TEST_F (TabOrderFocusTest, TheResultsPicksAreStopsAndReturnPicksTheFocusedOne)
     ASSERT_TRUE (selected().selectedCueOptimiserStrategy.has_value());
     EXPECT_EQ (*selected().selectedCueOptimiserStrategy,
                main->getAppState().calculateSelected().strategies[(size_t) lastPickOption]);
+}
+
+TEST_F (TabOrderFocusTest, TheTransitionPointSliderAndItsDirectionFollowTheTolerance)
+{
+    main->getAppState().updateSelectedSegment ([] (SegmentData& s) { s.mode = CalcMode::cueOptimiser; });
+    pump();
+
+    auto& box = main->getResultBox();
+    ASSERT_TRUE (box.hasTransitionCard());
+    ASSERT_GT (box.getTransitionMaxBars(), box.getTransitionMinBars());
+
+    auto snapshot = [&box] { return box.createComponentSnapshot (box.getLocalBounds()); };
+    auto changedWithin = [&box] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+        int n = 0;
+        area = area.getIntersection (box.getLocalBounds());
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                n += a.getPixelAt (x, y) != b.getPixelAt (x, y) ? 1 : 0;
+        return n;
+    };
+    const auto plain = snapshot();
+
+    // Tab from the tolerance slider reaches the slider, ringed.
+    main->getToleranceSlider().grabKeyboardFocus();
+    tab();
+    pump();
+    ASSERT_EQ (focused(), &box);
+    EXPECT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionSliderPart);
+    const auto sliderArea = box.getTabPartBounds (ResultBoxComponent::transitionSliderPart);
+    ASSERT_FALSE (sliderArea.isEmpty());
+    EXPECT_GT (changedWithin (plain, snapshot(), sliderArea.expanded (4)), sliderArea.getWidth())
+        << "the ring round the slider";
+
+    // The arrow keys move it a bar at a time, within its range.
+    const auto start = box.getTransitionValue();
+    const auto up = start < box.getTransitionMaxBars() ? 1 : -1;
+    press (juce::KeyPress (up > 0 ? juce::KeyPress::rightKey : juce::KeyPress::leftKey));
+    pump();
+    EXPECT_EQ (box.getTransitionValue(), start + up);
+    EXPECT_EQ (selected().cueOptimiserTransitionOriginalBars, start + up);
+    press (juce::KeyPress (up > 0 ? juce::KeyPress::downKey : juce::KeyPress::upKey));
+    pump();
+    EXPECT_EQ (box.getTransitionValue(), start);
+
+    for (int i = 0; i < box.getTransitionMaxBars() - box.getTransitionMinBars() + 2; ++i)
+        press (juce::KeyPress (juce::KeyPress::rightKey));
+    pump();
+    EXPECT_EQ (box.getTransitionValue(), box.getTransitionMaxBars()) << "no further than the last bar";
+    EXPECT_EQ (focused(), &box);
+
+    // Then the direction, which Return flips.
+    tab();
+    pump();
+    ASSERT_EQ (focused(), &box);
+    EXPECT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionTogglePart);
+    const auto reversed = selected().cueOptimiserTransitionReversed;
+    press (juce::KeyPress (juce::KeyPress::returnKey));
+    pump();
+    EXPECT_NE (selected().cueOptimiserTransitionReversed, reversed);
+    EXPECT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionTogglePart) << "the refresh keeps the part";
+
+    // Then the picks; Shift+Tab walks back to the tolerance slider.
+    tab();
+    EXPECT_EQ (box.getFocusedTabPart(), 0);
+    shiftTab();
+    EXPECT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionTogglePart);
+    shiftTab();
+    EXPECT_EQ (box.getFocusedTabPart(), ResultBoxComponent::transitionSliderPart);
+    shiftTab();
+    EXPECT_EQ (focused(), &main->getToleranceSlider());
 }
 
 TEST_F (TabOrderFocusTest, TabCommitsTheFieldItLeavesAndReturnKeepsItsMeaning)

@@ -4,7 +4,10 @@
 
 namespace vellumar
 {
-std::vector<CalculatorTabStop> calculatorTabOrder (const SegmentData& selected, int segmentCount, int resultPickCount)
+std::vector<CalculatorTabStop> calculatorTabOrder (const SegmentData& selected,
+                                                   int segmentCount,
+                                                   int resultPickCount,
+                                                   bool resultHasTransitionCard)
 {
     using C = CalculatorControl;
     // The MIDI input's own state does not decide which fields take input.
@@ -34,6 +37,8 @@ std::vector<CalculatorTabStop> calculatorTabOrder (const SegmentData& selected, 
     add (C::tempo, e.tempo);
     add (C::bars, e.bars);
     add (C::tolerance, e.tolerance);
+    add (C::transitionPoint, resultHasTransitionCard);
+    add (C::transitionDirection, resultHasTransitionCard);
 
     for (int pick = 0; pick < resultPickCount; ++pick)
         order.push_back ({ C::resultPick, pick });

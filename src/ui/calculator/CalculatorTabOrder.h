@@ -22,6 +22,8 @@ enum class CalculatorControl
     tempo,
     bars,
     tolerance,
+    transitionPoint,     // the "Transition Point" card's slider
+    transitionDirection, // and its direction toggle
     resultPick, // index: the pick, in the result's card order
     clearAll,
     copyResult,
@@ -50,9 +52,13 @@ struct CalculatorTabStop
 // input-mode buttons; the time fields that take input (START and END in
 // timecode input, DURATION in plain duration input) and FPS; the calculation
 // modes the segment can take; the time signature, TEMPO and BARS where the
-// mode takes them, and the tolerance in Cue Optimiser; the result's select
-// buttons; the bottom row; then the segment list with its commands, and the
-// header (the MIDI input only while tapping). Controls that take no input
-// for the segment are left out.
-std::vector<CalculatorTabStop> calculatorTabOrder (const SegmentData& selected, int segmentCount, int resultPickCount);
+// mode takes them, and the tolerance in Cue Optimiser; the transition
+// point's slider and direction when the result shows that card; the result's
+// select buttons; the bottom row; then the segment list with its commands,
+// and the header (the MIDI input only while tapping). Controls that take no
+// input for the segment are left out.
+std::vector<CalculatorTabStop> calculatorTabOrder (const SegmentData& selected,
+                                                   int segmentCount,
+                                                   int resultPickCount,
+                                                   bool resultHasTransitionCard);
 } // namespace vellumar

@@ -115,6 +115,13 @@ MainComponent::MainComponent (std::unique_ptr<UiServices> servicesToOwn, UiServi
 
     addKeyListenerRecursively (*this);
 
+    // A click in the window puts an end to going on from a field left with
+    // Return: Tab then starts from the clicked control, or from the start.
+    keyboardFocusWatcher.onMousePress = [this] (juce::Component& pressed) {
+        if (&pressed == this || isParentOf (&pressed))
+            tabStartingPoint = nullptr;
+    };
+
     appState.addChangeListener (this);
 
     safeThisForMidi = this;
@@ -149,6 +156,7 @@ MainComponent::~MainComponent()
     for (auto* editor : { &startTimecodeEditor, &endTimecodeEditor, &durationEditor, &meterNumeratorEditor, &tempoEditor, &barsEditor })
         editor->onFocusLostNow = nullptr;
 
+    keyboardFocusWatcher.onMousePress = nullptr;
     resultBox.onOptionSelected = nullptr;
     resultBox.onTransitionPointChanged = nullptr;
     resultBox.onTransitionDirectionToggled = nullptr;

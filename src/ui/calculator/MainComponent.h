@@ -9,6 +9,7 @@
 #include "theme/LayerCache.h"
 #include "theme/Palette.h"
 #include "project/ProjectModel.h"
+#include "ui/KeyboardFocusHolder.h"
 #include "ui/TabOrderTraverser.h"
 #include "ui/UiServices.h"
 #include "ui/calculator/CalculatorEditor.h"
@@ -19,6 +20,7 @@
 #include "ui/calculator/MidiTapBinding.h"
 #include "ui/calculator/SegmentListComponent.h"
 #include "ui/calculator/TapRecorder.h"
+#include "ui/calculator/WindowShortcut.h"
 #include "ui/calculator/ModeSelectorComponent.h"
 #include "ui/calculator/ResultBoxComponent.h"
 #include "ui/project/ProjectModeComponent.h"
@@ -72,7 +74,8 @@ public:
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
 
     // The key listener on this component and every child it had when it was
-    // made: the marker key, before any child's own key handling.
+    // made: the marker key, Ctrl+S and Ctrl+comma, before any child's own key
+    // handling.
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
 
     // Tab and Shift+Tab walk the current screen's controls in reading order
@@ -82,6 +85,10 @@ public:
     std::vector<TabStop> getTabOrder();
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
     void moveFocusAlongTabOrder (bool forward);
+
+    // The Ctrl shortcuts of the window (WindowShortcut.h): true when the key
+    // is taken, as it is on either screen even when there is nothing to do.
+    bool runWindowShortcut (WindowShortcut shortcut);
 
     // Clicks on the guide overlay arrive here too (the main component listens
     // to it): a click that selects a section starts the frame's pulse.
@@ -275,6 +282,9 @@ private:
     juce::Rectangle<int> tapIndicatorArea() const;
     void undoOrRedo (bool redo);
     void addKeyListenerRecursively (juce::Component& component);
+    // Where Tab goes on from while no control has the focus: the control
+    // that had it last.
+    void noteTabStartingPoint();
     bool canTapWithSpace() const;
     void afterTapChange();
     void updateTapStatus();
@@ -300,6 +310,8 @@ private:
     std::unique_ptr<UiServices> ownedServices;
     UiServices& services;
     theme::KeyboardFocusMouseWatcher keyboardFocusWatcher;
+    KeyboardFocusHolder keyboardFocusHolder { *this };
+    juce::Component::SafePointer<juce::Component> tabStartingPoint;
     bool isUpdatingControls = false;
     AppMode appMode = AppMode::calculator;
     AppState appState;

@@ -1,12 +1,14 @@
-// The window's keys: the marker key before any child's own handling, Tab,
-// Space, Ctrl+S, Ctrl+Z (undo and redo of the project) and Ctrl+, with the
-// Preferences window it opens.
+// The window's keys: the marker key, Ctrl+S and Ctrl+, before any child's own
+// handling; Tab, Space and Ctrl+Z (undo and redo of the project) after it;
+// and the Preferences window that Ctrl+, opens. The main window hands the
+// keys that reach it with nothing focused to the same handling.
 #include "ui/calculator/MainComponent.h"
 
 #include "app/DialogLaunch.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/Settings.h"
 #include "theme/Palette.h"
+#include "ui/calculator/WindowShortcut.h"
 #include "ui/project/ProjectModeComponent.h"
 
 namespace vellumar
@@ -21,7 +23,15 @@ void MainComponent::addKeyListenerRecursively (juce::Component& component)
 
 bool MainComponent::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
-    return handleMarkerKey (key);
+    // Every key typed into a control notes it, so that Tab after Return goes
+    // on from the field that was left.
+    noteTabStartingPoint();
+
+    if (handleMarkerKey (key))
+        return true;
+
+    const auto shortcut = findWindowShortcut (key);
+    return comesBeforeFocusedControl (shortcut) && runWindowShortcut (shortcut);
 }
 
 bool MainComponent::keyPressed (const juce::KeyPress& key)
@@ -44,38 +54,30 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
         return true;
     }
 
-    const auto modifiers = key.getModifiers();
+    return runWindowShortcut (findWindowShortcut (key));
+}
 
-    if (! modifiers.isCommandDown())
+bool MainComponent::runWindowShortcut (WindowShortcut shortcut)
+{
+    if (shortcut == WindowShortcut::none)
         return false;
-
-    const auto code = juce::CharacterFunctions::toLowerCase ((juce::juce_wchar) key.getKeyCode());
 
     // Mid-drag the project holds a block preview that no undo step records:
     // an undo would shift the entries under the drag, a save would write a
     // half-made schedule. The keys are swallowed until the release.
-    if ((code == 's' || code == 'z') && projectScreen.isCalendarGestureActive())
+    if (shortcut != WindowShortcut::preferences && projectScreen.isCalendarGestureActive())
         return true;
 
-    if (code == 's')
+    switch (shortcut)
     {
-        projectScreen.saveProject ({});
-        return true;
+        case WindowShortcut::save: projectScreen.saveProject ({}); break;
+        case WindowShortcut::preferences: showPreferencesDialog(); break;
+        case WindowShortcut::undo: undoOrRedo (false); break;
+        case WindowShortcut::redo: undoOrRedo (true); break;
+        case WindowShortcut::none: break;
     }
 
-    if (code == ',')
-    {
-        showPreferencesDialog();
-        return true;
-    }
-
-    if (code == 'z')
-    {
-        undoOrRedo (modifiers.isShiftDown());
-        return true;
-    }
-
-    return false;
+    return true;
 }
 
 void MainComponent::undoOrRedo (bool redo)
@@ -84,10 +86,12 @@ void MainComponent::undoOrRedo (bool redo)
     if (redo ? ! projectModel.undoManager.canRedo() : ! projectModel.undoManager.canUndo())
         return;
 
+    const auto fieldsHeldTyping = projectScreen.holdsUncommittedTyping();
+
     if (redo ? projectModel.redo() : projectModel.undo())
     {
         projectModel.markModified();
-        projectScreen.refreshFromModel();
+        projectScreen.refreshAfterUndoOrRedo (fieldsHeldTyping);
         updateHeader();
         repaint();
         return;

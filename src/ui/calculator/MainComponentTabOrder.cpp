@@ -24,6 +24,8 @@ TabStop MainComponent::findTabStop (const CalculatorTabStop& stop) noexcept
         case C::tempo: return { &tempoEditor };
         case C::bars: return { &barsEditor };
         case C::tolerance: return { &toleranceSlider };
+        case C::transitionPoint: return { &resultBox, ResultBoxComponent::transitionSliderPart };
+        case C::transitionDirection: return { &resultBox, ResultBoxComponent::transitionTogglePart };
         case C::resultPick: return { &resultBox, stop.index };
         case C::clearAll: return { &clearAllButton };
         case C::copyResult: return { &copyResultButton };
@@ -64,7 +66,7 @@ std::vector<TabStop> MainComponent::getTabOrder()
     }
 
     const auto order = calculatorTabOrder (*appState.getSelectedSegment(), (int) appState.getSegments().size(),
-                                           resultBox.getPickCount());
+                                           resultBox.getPickCount(), resultBox.hasTransitionCard());
     for (const auto& stop : order)
         stops.push_back (findTabStop (stop));
 
@@ -76,11 +78,26 @@ std::unique_ptr<juce::ComponentTraverser> MainComponent::createKeyboardFocusTrav
     return std::make_unique<TabOrderTraverser> (getTabOrder());
 }
 
+void MainComponent::noteTabStartingPoint()
+{
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    if (focused != nullptr && focused != this && isParentOf (focused))
+        tabStartingPoint = focused;
+}
+
 void MainComponent::moveFocusAlongTabOrder (bool forward)
 {
+    // With no control focused (a field left with Return gives its focus
+    // away), the walk goes on from the control that had it last, as though
+    // it still had it; one on the other screen, or gone, starts it afresh.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    if (focused == nullptr || focused == this || ! isParentOf (focused))
+        focused = tabStartingPoint != nullptr && tabStartingPoint->isShowing() ? tabStartingPoint.getComponent() : nullptr;
+
     // The walk starts from the stop that holds the focus, so that a control's
     // own parts (the tolerance's text box being typed in) step as the control.
-    auto* focused = juce::Component::getCurrentlyFocusedComponent();
     juce::Component* from = this;
 
     if (focused != nullptr && isParentOf (focused))
@@ -91,5 +108,6 @@ void MainComponent::moveFocusAlongTabOrder (bool forward)
     }
 
     from->moveKeyboardFocusToSibling (forward);
+    noteTabStartingPoint();
 }
 } // namespace vellumar

@@ -109,19 +109,43 @@ juce::Rectangle<int> ResultBoxComponent::getPickButtonBounds (int pick) const
     return {};
 }
 
-void ResultBoxComponent::focusTabPart (int pick)
+bool ResultBoxComponent::hasTransitionCard() const
 {
-    focusedPick = pick;
+    return result.hasRecommendations && std::any_of (result.cards.begin(), result.cards.end(), isTransitionPointCard);
+}
+
+juce::Rectangle<int> ResultBoxComponent::getTabPartBounds (int part) const
+{
+    if (part != transitionSliderPart && part != transitionTogglePart)
+        return getPickButtonBounds (part);
+
+    const auto layout = layoutResultCards (result, getWidth(), getHeight());
+
+    for (std::size_t i = 0; i < layout.cards.size() && i < result.cards.size(); ++i)
+    {
+        if (! isTransitionPointCard (result.cards[i]))
+            continue;
+
+        const auto transition = layoutTransitionCard (layout.cards[i], result.cards[i]);
+        return part == transitionSliderPart ? transition.trackBounds : transition.toggleBounds;
+    }
+
+    return {};
+}
+
+void ResultBoxComponent::focusTabPart (int part)
+{
+    focusedPart = part;
     repaint();
 
-    const auto button = getPickButtonBounds (pick);
+    const auto shown = getTabPartBounds (part);
     auto* viewport = findParentComponentOfClass<juce::Viewport>();
 
-    if (button.isEmpty() || viewport == nullptr || viewport->getViewedComponent() != this)
+    if (shown.isEmpty() || viewport == nullptr || viewport->getViewedComponent() != this)
         return;
 
-    // Just enough to show the button with a little of its card around it.
-    const auto wanted = button.expanded (0, 12);
+    // Just enough to show the part with a little of its card around it.
+    const auto wanted = shown.expanded (0, 12);
     auto y = viewport->getViewPositionY();
     const auto height = viewport->getViewHeight();
 
@@ -135,10 +159,39 @@ void ResultBoxComponent::focusTabPart (int pick)
 
 bool ResultBoxComponent::keyPressed (const juce::KeyPress& key)
 {
-    // Return picks the focused card, as it presses a focused button; Space is
-    // left to the window, where it taps.
-    if (! key.isKeyCode (juce::KeyPress::returnKey) || key.getModifiers().isAnyModifierKeyDown())
+    if (key.getModifiers().isAnyModifierKeyDown())
         return false;
+
+    // The slider steps a bar at a time, as the tolerance slider does; the
+    // change comes back through setTransitionPointRange.
+    if (focusedPart == transitionSliderPart && hasTransitionCard())
+    {
+        int step = 0;
+        if (key == juce::KeyPress::rightKey || key == juce::KeyPress::upKey)
+            step = 1;
+        else if (key == juce::KeyPress::leftKey || key == juce::KeyPress::downKey)
+            step = -1;
+
+        if (step == 0)
+            return false;
+
+        const auto bars = std::clamp (transitionValue + step, transitionMinBars, transitionMaxBars);
+        if (bars != transitionValue && onTransitionPointChanged)
+            onTransitionPointChanged (bars);
+        return true;
+    }
+
+    // Return acts on the focused part, as it presses a focused button; Space
+    // is left to the window, where it taps.
+    if (! key.isKeyCode (juce::KeyPress::returnKey))
+        return false;
+
+    if (focusedPart == transitionTogglePart && hasTransitionCard())
+    {
+        if (onTransitionDirectionToggled)
+            onTransitionDirectionToggled();
+        return true;
+    }
 
     int n = 0;
     for (const auto& card : result.cards)
@@ -146,7 +199,7 @@ bool ResultBoxComponent::keyPressed (const juce::KeyPress& key)
         if (! card.isSelectable)
             continue;
 
-        if (n++ == focusedPick)
+        if (n++ == focusedPart)
         {
             if (onOptionSelected && result.hasRecommendations)
                 onOptionSelected (card.optionIndex);
@@ -252,8 +305,8 @@ void ResultBoxComponent::paintRecommendations (juce::Graphics& g, int contentWid
     }
 
     if (theme::showsKeyboardFocus (*this))
-        if (const auto button = getPickButtonBounds (focusedPick); ! button.isEmpty())
-            theme::drawKeyboardFocusRing (g, button.toFloat().expanded (3.0f), 5.0f, theme::accent);
+        if (const auto part = getTabPartBounds (focusedPart); ! part.isEmpty())
+            theme::drawKeyboardFocusRing (g, part.toFloat().expanded (3.0f), 5.0f, theme::accent);
 }
 
 void ResultBoxComponent::recordHitAreas (juce::Rectangle<int> bounds, const RecommendationCard& card)

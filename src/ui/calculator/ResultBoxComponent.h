@@ -22,8 +22,10 @@ namespace vellumar
 // click acts on what was last painted (and on nothing before the first paint).
 // The information boxes of the cards open through the services.
 //
-// Its select buttons are Tab stops of their own: the one with the keyboard
-// focus is ringed while the focus came by Tab, and Return picks it.
+// Its select buttons are Tab stops of their own, and so are the transition
+// slider and its direction toggle on a "Transition Point" card: the part with
+// the keyboard focus is ringed while the focus came by Tab; Return picks a
+// card or flips the direction, and the arrow keys move the slider a bar.
 class ResultBoxComponent : public juce::Component, public TabStopGroup
 {
 public:
@@ -62,13 +64,24 @@ public:
     // The cards that can be picked, in card order.
     int getPickCount() const;
 
-    // The pick with the keyboard focus (-1 for none); focusing one scrolls
-    // the viewport around the box, when there is one, to show its button.
-    int getFocusedTabPart() const override { return focusedPick; }
-    void focusTabPart (int pick) override;
+    // Whether the result shows a "Transition Point" card.
+    bool hasTransitionCard() const;
+
+    // The Tab parts: a pick's index in card order, or one of these two.
+    static constexpr int transitionSliderPart = 1000;
+    static constexpr int transitionTogglePart = 1001;
+
+    // The part with the keyboard focus (-1 for none); focusing one scrolls
+    // the viewport around the box, when there is one, to show it.
+    int getFocusedTabPart() const override { return focusedPart; }
+    void focusTabPart (int part) override;
 
     // The select button of a pick, in the box's pixels; empty for none.
     juce::Rectangle<int> getPickButtonBounds (int pick) const;
+
+    // What a Tab part shows, in the box's pixels: a pick's select button,
+    // the transition slider's track or the direction toggle; empty for none.
+    juce::Rectangle<int> getTabPartBounds (int part) const;
 
     bool keyPressed (const juce::KeyPress& key) override;
     void mouseDown (const juce::MouseEvent& e) override;
@@ -103,7 +116,7 @@ private:
     int transitionMaxBars = 1;
     int transitionValue = 1;
     bool isDraggingTransition = false;
-    int focusedPick = -1;
+    int focusedPart = -1;
     theme::LayerCache frameCache { false };
     juce::Rectangle<int> lastFrameBounds;
 

@@ -401,6 +401,17 @@ void ProjectModeComponent::refreshFromModel()
     repaint();
 }
 
+void ProjectModeComponent::refreshAfterUndoOrRedo (bool fieldsHeldTyping)
+{
+    refreshFromModel();
+
+    if (fieldsHeldTyping)
+        return;
+
+    loadProjectInfo (FocusedEditor::overwrite);
+    refreshCueDetails (FocusedEditor::overwrite);
+}
+
 int ProjectModeComponent::findCueIndex (const CueId& cueId) const
 {
     if (cueId.text().empty())

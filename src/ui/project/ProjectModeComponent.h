@@ -81,6 +81,15 @@ public:
     // Shows the model's current state.
     void refreshFromModel();
 
+    // PROJECT INFO or CUE DETAILS holds typing that is not in the project yet.
+    bool holdsUncommittedTyping() const { return projectInfoEdited() || cueDetailsEdited(); }
+
+    // After an undo or redo the project has changed under the fields: they
+    // show it again, the focused one too unless it held uncommitted typing
+    // (which stays, to be committed when the field is left). A focused field
+    // that kept the old value would put it back when left.
+    void refreshAfterUndoOrRedo (bool fieldsHeldTyping);
+
     // The 17 sections the guide numbers, in guide order and this screen's
     // coordinates: each the union of its children's bounds grown by 8 px, the
     // timeline's (index 1) only its 286 px cue label column. A section whose
