@@ -3,10 +3,10 @@
 #include "support/StressExportChecks.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
+#include "support/X11Windows.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/calculator/ModeSelectorComponent.h"
 #include "ui/calculator/ResultBoxGeometry.h"
-#include "windows/X11Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -119,26 +119,6 @@ ShownWindow showWindow (const juce::StringArray& command)
     return shown;
 }
 
-// Pixels of an area of two pictures that differ by more than a glyph edge's
-// shading in any of red, green and blue.
-int countDifferingPixels (const test::WindowPixels& a, const test::WindowPixels& b, juce::Rectangle<int> area)
-{
-    int differing = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-        {
-            const auto p = a.at (x, y);
-            const auto q = b.at (x, y);
-            for (int shift : { 0, 8, 16 })
-                if (std::abs ((int) ((p >> shift) & 0xff) - (int) ((q >> shift) & 0xff)) > 40)
-                {
-                    ++differing;
-                    break;
-                }
-        }
-    return differing;
-}
-
 // Pixels of the colour of the title's letters.
 int countTitleInk (const test::WindowPixels& pixels)
 {
@@ -165,7 +145,7 @@ TEST_F (WindowsProgramTest, WindowAppearsWithItsHeaderDrawnAsOnLinux)
     ASSERT_EQ (onWindows.header.width, onLinux.header.width);
     EXPECT_GT (countTitleInk (onWindows.header), 300);
 
-    const auto differing = countDifferingPixels (onWindows.header, onLinux.header,
+    const auto differing = test::countDifferingPixels (onWindows.header, onLinux.header,
                                                  { onWindows.header.width, onWindows.header.height });
     // About 170 of the 204,800 pixels differ here; without the title some 900
     // would, without the Calculator button some 1,800.
@@ -346,10 +326,10 @@ TEST_F (WindowsProgramTest, WindowAnswersClicksAndKeysAsOnLinux)
     // calculation-mode buttons marked, a new headline, then another screen.
     for (const auto* run : { &onLinux, &onWindows })
     {
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.inputModeButtons), 1000);
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.calculationModeButtons), 1000);
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.headline), 500);
-        EXPECT_GT (countDifferingPixels (run->calculated, run->projectScreen, places.projectScreen),
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.inputModeButtons), 1000);
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.calculationModeButtons), 1000);
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.headline), 500);
+        EXPECT_GT (test::countDifferingPixels (run->calculated, run->projectScreen, places.projectScreen),
                    areaOf (places.projectScreen) / 20);
     }
 
@@ -376,7 +356,7 @@ TEST_F (WindowsProgramTest, WindowAnswersClicksAndKeysAsOnLinux)
     };
     for (const auto& c : compared)
     {
-        const auto differing = countDifferingPixels (c.fromWindows, c.fromLinux, c.area);
+        const auto differing = test::countDifferingPixels (c.fromWindows, c.fromLinux, c.area);
         EXPECT_LE (differing, c.allowed) << c.what << ": " << differing << " pixels differ";
     }
 }
