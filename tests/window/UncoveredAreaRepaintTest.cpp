@@ -1,10 +1,10 @@
-#include "app/ApplicationMenu.h"
 #include "app/AppMode.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "platform/DisplayEventDrain.h"
 #include "project/StressTestProject.h"
 #include "ui/calculator/MainComponent.h"
+#include "support/ApplicationMenuBar.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/TemporaryFolder.h"
@@ -26,13 +26,6 @@ namespace vellumar
 namespace
 {
 using test::currentModal;
-
-struct Menu : juce::MenuBarModel
-{
-    juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
-    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
-    void menuItemSelected (int, int) override {}
-};
 
 // Something done in the window on top: what closes it, or what only works
 // inside it.
@@ -199,7 +192,7 @@ protected:
 
     test::TemporaryFolder root { "uncovered-area-test" };
     std::optional<ScopedSettingsFile> settings;
-    Menu menu;
+    test::ApplicationMenuBar menu;
     std::unique_ptr<MainWindow> window;
     MainComponent* main = nullptr;
     test::X11Desktop desktop;
