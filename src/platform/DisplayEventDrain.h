@@ -18,8 +18,9 @@ namespace vellumar
 //
 // This looks at Xlib's queue about once a display frame and, when it holds
 // events, hands them to the framework's own event handling, as new data on
-// the socket would. With a compositor, or with nothing stranded, it never
-// acts.
+// the socket would. While nothing is stranded it does nothing more; under a
+// compositor, which keeps every window's picture itself, it only ever
+// passes on a stranded key or click.
 //
 // It can go once the framework dispatches events that Xlib has queued
 // (try a newer version under Xvfb without a window manager: + New Shell Cue,
