@@ -5,6 +5,7 @@
 #include "app/CommandLineSwitch.h"
 #include "app/MainWindow.h"
 #include "app/StressExportSmokeTest.h"
+#include "platform/DisplayEventDrain.h"
 #include "platform/WindowRepaintFallback.h"
 #include "theme/EmbeddedFonts.h"
 #include "ui/calculator/MainComponent.h"
@@ -47,6 +48,8 @@ void VellumarApplication::initialise (const juce::String&)
 
 #if JUCE_WINDOWS
     startWindowRepaintFallback();
+#elif JUCE_LINUX
+    startDisplayEventDrain();
 #endif
 
     mainWindow.reset();

@@ -1,10 +1,10 @@
 #include "app/AboutComponent.h"
-#include "app/ApplicationMenu.h"
 #include "app/DragToDawPreferencesComponent.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "project/StressTestProject.h"
 #include "ui/calculator/MainComponent.h"
+#include "support/ApplicationMenuBar.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/TemporaryFolder.h"
@@ -19,13 +19,6 @@ namespace vellumar
 namespace
 {
 using test::currentModal;
-
-struct Menu : juce::MenuBarModel
-{
-    juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
-    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
-    void menuItemSelected (int, int) override {}
-};
 
 // The real main window on the display, driven through its window peer as a
 // user's keys would drive it: a key reaches the main component only when the
@@ -62,7 +55,7 @@ protected:
 
     test::TemporaryFolder root { "focus-test" };
     std::optional<ScopedSettingsFile> settings;
-    Menu menu;
+    test::ApplicationMenuBar menu;
     std::unique_ptr<MainWindow> window;
     MainComponent* main = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "support/StressExportChecks.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
+#include "support/X11Windows.h"
 #include "ui/calculator/MainLayout.h"
 #include "ui/calculator/ModeSelectorComponent.h"
 #include "ui/calculator/ResultBoxGeometry.h"
-#include "windows/X11Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -119,26 +119,6 @@ ShownWindow showWindow (const juce::StringArray& command)
     return shown;
 }
 
-// Pixels of an area of two pictures that differ by more than a glyph edge's
-// shading in any of red, green and blue.
-int countDifferingPixels (const test::WindowPixels& a, const test::WindowPixels& b, juce::Rectangle<int> area)
-{
-    int differing = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-        {
-            const auto p = a.at (x, y);
-            const auto q = b.at (x, y);
-            for (int shift : { 0, 8, 16 })
-                if (std::abs ((int) ((p >> shift) & 0xff) - (int) ((q >> shift) & 0xff)) > 40)
-                {
-                    ++differing;
-                    break;
-                }
-        }
-    return differing;
-}
-
 // Pixels of the colour of the title's letters.
 int countTitleInk (const test::WindowPixels& pixels)
 {
@@ -165,7 +145,7 @@ TEST_F (WindowsProgramTest, WindowAppearsWithItsHeaderDrawnAsOnLinux)
     ASSERT_EQ (onWindows.header.width, onLinux.header.width);
     EXPECT_GT (countTitleInk (onWindows.header), 300);
 
-    const auto differing = countDifferingPixels (onWindows.header, onLinux.header,
+    const auto differing = test::countDifferingPixels (onWindows.header, onLinux.header,
                                                  { onWindows.header.width, onWindows.header.height });
     // About 170 of the 204,800 pixels differ here; without the title some 900
     // would, without the Calculator button some 1,800.
@@ -218,20 +198,48 @@ bool xdotool (const juce::StringArray& arguments)
     return test::runTool (line).exitCode == 0;
 }
 
-// The window's picture once it has changed from the given one and then stood
-// still for a moment; empty when it did not change in time.
-test::WindowPixels waitForChange (const test::X11Desktop& desktop, Window window, const test::WindowPixels& before,
-                                  int timeoutMs)
+// The window's picture once it has stood still for stillMs: captures taken
+// one after another showed no change for that long. Empty when the window
+// went away, or kept changing until the cap.
+test::WindowPixels waitUntilStill (const test::X11Desktop& desktop, Window window, int capMs)
 {
-    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    constexpr juce::uint32 stillMs = 1000;
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) capMs;
     test::WindowPixels last;
+    auto unchangedSince = juce::Time::getMillisecondCounter();
     while (juce::Time::getMillisecondCounter() < deadline)
     {
         auto now = desktop.capture (window);
-        if (! now.rgb.empty() && ! (now == before) && now == last)
-            return now;
-        last = std::move (now);
-        juce::Thread::sleep (last == before ? 50 : 200);
+        if (now.rgb.empty())
+            return {};
+        if (! (now == last))
+        {
+            last = std::move (now);
+            unchangedSince = juce::Time::getMillisecondCounter();
+        }
+        else if (juce::Time::getMillisecondCounter() - unchangedSince >= stillMs)
+        {
+            return last;
+        }
+        juce::Thread::sleep (50);
+    }
+    return {};
+}
+
+// The window's picture once the given area differs from `before` and the
+// window has then stood still; empty when that did not happen before the cap.
+test::WindowPixels waitForChangeIn (const test::X11Desktop& desktop, Window window, const test::WindowPixels& before,
+                                    juce::Rectangle<int> area, int capMs)
+{
+    const auto deadline = juce::Time::getMillisecondCounter() + (juce::uint32) capMs;
+    while (juce::Time::getMillisecondCounter() < deadline)
+    {
+        const auto now = desktop.capture (window);
+        if (now.rgb.empty() || now.width != before.width || now.height != before.height)
+            return {};
+        if (test::countDifferingPixels (now, before, area) > 0)
+            return waitUntilStill (desktop, window, (int) (deadline - juce::Time::getMillisecondCounter()));
+        juce::Thread::sleep (50);
     }
     return {};
 }
@@ -239,8 +247,9 @@ test::WindowPixels waitForChange (const test::X11Desktop& desktop, Window window
 // Starts the program and works its calculator as a user would, with the
 // mouse and keys of the display: "Duration", 30 and Return into DURATION
 // (SECONDS), "Tempo", 16 and Return into BARS (128 BPM for 16 bars of 4/4 in
-// 30 s), then the Project screen. After each step the window must change on
-// the screen.
+// 30 s), then the Project screen. Each step must change the area it works
+// on: the input-mode buttons, the field, the calculation-mode buttons, the
+// headline, the screen.
 DrivenWindow driveCalculator (const juce::StringArray& command)
 {
     DrivenWindow run;
@@ -271,9 +280,10 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
     // The first paint, with its header's title.
     while (window != 0 && juce::Time::getMillisecondCounter() < deadline && program.isRunning())
     {
-        run.start = waitForChange (desktop, window, run.start, 2000);
+        run.start = waitUntilStill (desktop, window, 5000);
         if (! run.start.rgb.empty() && countTitleInk (run.start) > 300)
             break;
+        juce::Thread::sleep (100);
     }
 
     const auto windowId = juce::String ((juce::int64) window);
@@ -293,12 +303,23 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
         xdotool ({ "key", "Return" });
     };
 
-    auto shown = run.start;
-    const auto step = [&] (const juce::String& name, std::function<void()> act) {
+    // Each step starts from a window that has stood still, so that a late
+    // repaint of the step before (a loaded machine, Wine) is not taken for
+    // its own, and ends once the area it works on has changed and the window
+    // has stood still again. The caps only end a step that never shows.
+    constexpr int capMs = 30000;
+    test::WindowPixels shown;
+    const auto step = [&] (const juce::String& name, juce::Rectangle<int> area, std::function<void()> act) {
         if (run.failure.isNotEmpty())
             return;
+        const auto before = waitUntilStill (desktop, window, capMs);
+        if (before.rgb.empty())
+        {
+            run.failure = "the window never stood still before " + name;
+            return;
+        }
         act();
-        shown = waitForChange (desktop, window, shown, 10000);
+        shown = waitForChangeIn (desktop, window, before, area, capMs);
         if (shown.rgb.empty())
             run.failure = "the window never showed " + name;
     };
@@ -312,12 +333,12 @@ DrivenWindow driveCalculator (const juce::StringArray& command)
         run.places = calculatorPlaces (desktop.bounds (window));
 
     const auto& places = run.places;
-    step ("a click on \"Duration\"", [&] { click (places.durationModeButton); });
-    step ("30 and Return into DURATION (SECONDS)", [&] { typeInto (places.durationField, "30"); });
-    step ("a click on \"Tempo\"", [&] { click (places.tempoModeButton); });
-    step ("16 and Return into BARS", [&] { typeInto (places.barsField, "16"); });
+    step ("a click on \"Duration\"", places.inputModeButtons, [&] { click (places.durationModeButton); });
+    step ("30 and Return into DURATION (SECONDS)", places.durationField, [&] { typeInto (places.durationField, "30"); });
+    step ("a click on \"Tempo\"", places.calculationModeButtons, [&] { click (places.tempoModeButton); });
+    step ("16 and Return into BARS", places.headline, [&] { typeInto (places.barsField, "16"); });
     run.calculated = shown;
-    step ("a click on \"Project\"", [&] { click (places.projectModeButton); });
+    step ("a click on \"Project\"", places.projectScreen, [&] { click (places.projectModeButton); });
     run.projectScreen = shown;
 
     if (window != 0)
@@ -346,10 +367,10 @@ TEST_F (WindowsProgramTest, WindowAnswersClicksAndKeysAsOnLinux)
     // calculation-mode buttons marked, a new headline, then another screen.
     for (const auto* run : { &onLinux, &onWindows })
     {
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.inputModeButtons), 1000);
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.calculationModeButtons), 1000);
-        EXPECT_GT (countDifferingPixels (run->start, run->calculated, places.headline), 500);
-        EXPECT_GT (countDifferingPixels (run->calculated, run->projectScreen, places.projectScreen),
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.inputModeButtons), 1000);
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.calculationModeButtons), 1000);
+        EXPECT_GT (test::countDifferingPixels (run->start, run->calculated, places.headline), 500);
+        EXPECT_GT (test::countDifferingPixels (run->calculated, run->projectScreen, places.projectScreen),
                    areaOf (places.projectScreen) / 20);
     }
 
@@ -376,7 +397,7 @@ TEST_F (WindowsProgramTest, WindowAnswersClicksAndKeysAsOnLinux)
     };
     for (const auto& c : compared)
     {
-        const auto differing = countDifferingPixels (c.fromWindows, c.fromLinux, c.area);
+        const auto differing = test::countDifferingPixels (c.fromWindows, c.fromLinux, c.area);
         EXPECT_LE (differing, c.allowed) << c.what << ": " << differing << " pixels differ";
     }
 }

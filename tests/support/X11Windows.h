@@ -5,7 +5,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// Xlib names a key event as the framework names its key class.
+#undef KeyPress
+
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace vellumar::test
@@ -19,7 +23,38 @@ struct WindowPixels
 
     std::uint32_t at (int x, int y) const { return rgb[(std::size_t) (y * width + x)]; }
     bool operator== (const WindowPixels& other) const { return width == other.width && height == other.height && rgb == other.rgb; }
+
+    // A rectangle of the picture, which must lie inside it.
+    WindowPixels cropped (juce::Rectangle<int> area) const
+    {
+        WindowPixels part { area.getWidth(), area.getHeight(), {} };
+        part.rgb.reserve ((std::size_t) area.getWidth() * (std::size_t) area.getHeight());
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                part.rgb.push_back (at (x, y));
+        return part;
+    }
 };
+
+// Pixels of an area of two pictures that differ by more than a glyph edge's
+// shading in any of red, green and blue.
+inline int countDifferingPixels (const WindowPixels& a, const WindowPixels& b, juce::Rectangle<int> area)
+{
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+        {
+            const auto p = a.at (x, y);
+            const auto q = b.at (x, y);
+            for (int shift : { 0, 8, 16 })
+                if (std::abs ((int) ((p >> shift) & 0xff) - (int) ((q >> shift) & 0xff)) > 40)
+                {
+                    ++differing;
+                    break;
+                }
+        }
+    return differing;
+}
 
 // The X display named by $DISPLAY, as seen by an outside program: finds the
 // top-level windows that programs (Linux or Wine) put on it, reads their
@@ -50,6 +85,10 @@ public:
     X11Desktop& operator= (const X11Desktop&) = delete;
 
     bool isOpen() const noexcept { return display != nullptr; }
+
+    // The whole screen: captured through it, an area shows what the display
+    // shows there, windows on top included.
+    Window root() const { return DefaultRootWindow (display); }
 
     // A viewable top-level window of the given title, or 0.
     // The first viewable top-level window with the title, other than `other`
