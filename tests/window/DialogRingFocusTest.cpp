@@ -1,9 +1,9 @@
-#include "app/ApplicationMenu.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "theme/EmbeddedFonts.h"
 #include "theme/KeyboardFocus.h"
 #include "ui/calculator/MainComponent.h"
+#include "support/ApplicationMenuBar.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/TemporaryFolder.h"
@@ -19,13 +19,6 @@ namespace vellumar
 {
 namespace
 {
-struct Menu : juce::MenuBarModel
-{
-    juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
-    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
-    void menuItemSelected (int, int) override {}
-};
-
 // Pixels along a control's top edge that turned to the ring's bright green.
 int ringPixels (const juce::Image& before, const juce::Image& after)
 {
@@ -72,7 +65,7 @@ protected:
     // As the application makes it: the dialogs' look is the default one.
     theme::EmbeddedFonts fonts;
     std::optional<ScopedSettingsFile> settings;
-    Menu menu;
+    test::ApplicationMenuBar menu;
     std::unique_ptr<MainWindow> window;
     MainComponent* main = nullptr;
 };

@@ -1,7 +1,7 @@
-#include "app/ApplicationMenu.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "ui/calculator/MainComponent.h"
+#include "support/ApplicationMenuBar.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/PlainWindow.h"
@@ -16,13 +16,6 @@ namespace vellumar
 {
 namespace
 {
-struct Menu : juce::MenuBarModel
-{
-    juce::StringArray getMenuBarNames() override { return applicationMenu::getMenuBarNames(); }
-    juce::PopupMenu getMenuForIndex (int, const juce::String&) override { return applicationMenu::makeMenu(); }
-    void menuItemSelected (int, int) override {}
-};
-
 // The window's keys after the keyboard focus has gone somewhere a user can
 // put it: a field left with Return, a focused field, list or button, or
 // nothing. The real main window with its own services, driven through its
@@ -116,7 +109,7 @@ protected:
     test::TemporaryFolder root { "window-keys-test" };
     juce::File file = root.getChildFile ("Keys.vellumar");
     std::optional<ScopedSettingsFile> settings;
-    Menu menu;
+    test::ApplicationMenuBar menu;
     std::unique_ptr<MainWindow> window;
     MainComponent* main = nullptr;
 };
