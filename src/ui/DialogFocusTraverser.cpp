@@ -2,45 +2,54 @@
 
 #include "theme/KeyboardFocus.h"
 
+#include <algorithm>
+
 namespace vellumar
 {
 DialogFocusTraverser::DialogFocusTraverser (juce::Component& dialogToWalk) : dialog (dialogToWalk)
 {
 }
 
-juce::Component* DialogFocusTraverser::getDefaultComponent (juce::Component* parent)
-{
-    return framework.getDefaultComponent (parent);
-}
-
 std::vector<juce::Component*> DialogFocusTraverser::getAllComponents (juce::Component* parent)
 {
-    return framework.getAllComponents (parent);
+    auto all = juce::KeyboardFocusTraverser().getAllComponents (parent);
+
+    auto place = [this] (const juce::Component* c) { return dialog.getLocalArea (c->getParentComponent(), c->getBounds()); };
+    std::stable_sort (all.begin(), all.end(), [&place] (const juce::Component* a, const juce::Component* b) {
+        const auto pa = place (a), pb = place (b);
+        return pa.getY() != pb.getY() ? pa.getY() < pb.getY() : pa.getX() < pb.getX();
+    });
+    return all;
+}
+
+juce::Component* DialogFocusTraverser::getDefaultComponent (juce::Component* parent)
+{
+    const auto all = getAllComponents (parent);
+    return all.empty() ? nullptr : all.front();
 }
 
 juce::Component* DialogFocusTraverser::getNextComponent (juce::Component* current)
 {
-    if (auto* next = framework.getNextComponent (current))
-        return noted (next);
-
-    const auto all = framework.getAllComponents (&dialog);
-    return noted (all.empty() ? nullptr : all.front());
+    return step (current, 1);
 }
 
 juce::Component* DialogFocusTraverser::getPreviousComponent (juce::Component* current)
 {
-    if (auto* previous = framework.getPreviousComponent (current))
-        return noted (previous);
-
-    const auto all = framework.getAllComponents (&dialog);
-    return noted (all.empty() ? nullptr : all.back());
+    return step (current, -1);
 }
 
-juce::Component* DialogFocusTraverser::noted (juce::Component* control)
+juce::Component* DialogFocusTraverser::step (juce::Component* current, int direction)
 {
-    if (control != nullptr)
-        theme::noteKeyboardFocusMove (*control);
+    const auto all = getAllComponents (&dialog);
+    if (all.empty())
+        return nullptr;
 
-    return control;
+    const auto count = (int) all.size();
+    const auto at = (int) (std::find (all.begin(), all.end(), current) - all.begin());
+    const auto index = at >= count ? (direction > 0 ? 0 : count - 1) : (at + direction + count) % count;
+
+    auto* next = all[(size_t) index];
+    theme::noteKeyboardFocusMove (*next);
+    return next;
 }
 } // namespace vellumar

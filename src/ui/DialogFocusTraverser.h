@@ -4,9 +4,11 @@
 
 namespace vellumar
 {
-// Tab and Shift+Tab inside a dialog: the framework's order of the dialog's
-// controls, wrapping round at either end, with each control it moves to noted
-// as reached by the keyboard so that the looks ring it as the screens do.
+// Tab and Shift+Tab inside a dialog: its controls in reading order (top to
+// bottom, then left to right), wrapping round at either end, with each control
+// it moves to noted as reached by the keyboard so that the looks ring it as the
+// screens do. The dialog opens on the first of them, its first field, where
+// the framework's own order would start at the buttons below the fields.
 class DialogFocusTraverser : public juce::ComponentTraverser
 {
 public:
@@ -18,9 +20,8 @@ public:
     std::vector<juce::Component*> getAllComponents (juce::Component* parent) override;
 
 private:
-    juce::Component* noted (juce::Component* control);
+    juce::Component* step (juce::Component* current, int direction);
 
     juce::Component& dialog;
-    juce::KeyboardFocusTraverser framework;
 };
 } // namespace vellumar

@@ -13,7 +13,7 @@
 
 #include <map>
 #include <optional>
-#include <set>
+#include <algorithm>
 
 namespace vellumar
 {
@@ -105,7 +105,8 @@ TEST_F (DialogRingFocusTest, TabRingsEveryControlOfTheNewCueEditCueAndDetailsDia
         auto* alert = test::currentAlert();
         ASSERT_TRUE (test::dispatchPending());
 
-        // Every control that takes the focus, as it looks before any Tab.
+        // Every control that takes the focus, in reading order, as it looks
+        // before any Tab.
         std::map<juce::Component*, juce::Image> plain;
         std::vector<juce::Component*> controls;
         for (auto* child : alert->getChildren())
@@ -118,24 +119,26 @@ TEST_F (DialogRingFocusTest, TabRingsEveryControlOfTheNewCueEditCueAndDetailsDia
             controls.push_back (child);
             plain[child] = snapshot (*child);
         }
+        std::stable_sort (controls.begin(), controls.end(), [] (auto* a, auto* b) {
+            return a->getY() != b->getY() ? a->getY() < b->getY() : a->getX() < b->getX();
+        });
         ASSERT_GE (controls.size(), 4u) << "fields or a list, and two buttons";
+        ASSERT_NE (dynamic_cast<juce::TextEditor*> (controls.front()), nullptr);
 
-        std::set<juce::Component*> reached;
-        for (size_t i = 0; i < controls.size() + 1; ++i)
+        // It opens on its first field, ready for typing; Tab then walks down
+        // the fields to the buttons and round again, ringing each.
+        EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), controls.front());
+        for (size_t i = 1; i <= controls.size(); ++i)
         {
             test::pressKeyThroughPeer (*alert, juce::KeyPress (juce::KeyPress::tabKey));
             ASSERT_TRUE (test::dispatchPending());
             auto* focused = juce::Component::getCurrentlyFocusedComponent();
-            ASSERT_NE (focused, nullptr);
-            if (plain.count (focused) == 0)
-                continue;
-
-            reached.insert (focused);
-            EXPECT_TRUE (theme::showsKeyboardFocus (*focused)) << focused->getName();
+            auto* expected = controls[i % controls.size()];
+            ASSERT_EQ (focused, expected) << "Tab " << i;
+            EXPECT_TRUE (theme::showsKeyboardFocus (*focused)) << "Tab " << i;
             EXPECT_GT (ringPixels (plain[focused], snapshot (*focused)), focused->getWidth() / 3)
-                << typeid (*focused).name() << " " << focused->getName();
+                << "Tab " << i << ": " << typeid (*focused).name();
         }
-        EXPECT_EQ (reached.size(), controls.size()) << "Tab goes round every control";
 
         // Shift+Tab rings too.
         test::pressKeyThroughPeer (*alert, juce::KeyPress (juce::KeyPress::tabKey, juce::ModifierKeys::shiftModifier, 0));
