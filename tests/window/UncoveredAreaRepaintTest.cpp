@@ -141,7 +141,9 @@ protected:
 
     // An area of the main window as the display shows it, once it has been
     // painted (not all one colour) and has stood still for a while with the
-    // message loop running; empty when that never happened.
+    // message loop running; empty when that never happened. A dialog opens
+    // on its first field, whose blinking caret is all that moves: a change
+    // of no more than a caret's pixels counts as still.
     test::WindowPixels stillPicture (juce::Rectangle<int> area)
     {
         test::WindowPixels last;
@@ -152,7 +154,9 @@ protected:
         const auto still = test::dispatchUntil (
             [&] {
                 auto now = onDisplay (area);
-                if (! (now == last))
+                const auto caretPixels = 2 * 40;
+                if (last.rgb.size() != now.rgb.size()
+                    || test::countDifferingPixels (now, last, area.withZeroOrigin()) > caretPixels)
                 {
                     last = std::move (now);
                     unchangedSince = juce::Time::getMillisecondCounter();
