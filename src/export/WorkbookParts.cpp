@@ -170,9 +170,9 @@ juce::String buildGuideSheetRelationshipsXml (const juce::String& address)
                           + escapeXmlText (address) + "\" TargetMode=\"External\"/>");
 }
 
-juce::String buildCorePropertiesXml()
+juce::String buildCorePropertiesXml (const juce::Time& generatedAt)
 {
-    const auto now = juce::Time::getCurrentTime().toISO8601 (true);
+    const auto now = generatedAt.toISO8601 (true);
 
     juce::String xml;
     xml << "<cp:coreProperties xmlns:cp=\"" << coreNamespace << "\""

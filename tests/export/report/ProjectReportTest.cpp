@@ -1,5 +1,6 @@
 #include "export/report/ProjectReport.h"
 
+#include "export/ExportTestSupport.h"
 #include "export/report/HelveticaWidthTable.h"
 #include "export/report/ReportBarLayout.h"
 #include "project/Today.h"
@@ -188,10 +189,12 @@ const char* const lighthouse = "The Lighthouse Keeper's Daughter";
 class ProjectReportTest : public ::testing::Test
 {
 protected:
-    // Writes the report and returns the whole file.
-    std::string writeReport (const ProjectData& project, const ExportDetails& details)
+    // Writes the report, generated on the fixed day unless told otherwise,
+    // and returns the whole file.
+    std::string writeReport (const ProjectData& project, const ExportDetails& details,
+                             const juce::Time& generatedAt = test::localTime (2024, 3, 6, 16, 45))
     {
-        const auto result = exportProjectReportPdf (project, details, target());
+        const auto result = exportProjectReportPdf (project, details, target(), generatedAt);
         EXPECT_TRUE (result.isOk()) << result.message;
         return readBytes (target());
     }
@@ -199,7 +202,7 @@ protected:
     juce::File target() const { return folder.getChildFile ("report.pdf"); }
 
     test::TemporaryFolder folder { "report" };
-    ScopedFixedToday fixedToday { { 2024, 3, 6 } };
+    ScopedFixedToday fixedToday { { 2024, 3, 6 } }; // the working days left count from it
 };
 
 TEST_F (ProjectReportTest, AValidOnePageLetterDocumentThatReadsBackInFull)
@@ -493,5 +496,17 @@ TEST_F (ProjectReportTest, APdfReaderFindsNoOverlapsAndComposedAccents)
     EXPECT_NE (text.output.find ("Composer: Zo\xC3\xAB Am\xC3\xA9lie Fairweather"), std::string::npos) << text.output;
     EXPECT_EQ (text.output.find ("?"), std::string::npos) << text.output;
 }
+// The date on the page is the local date of the instant the report is
+// generated at, however close to midnight.
+TEST_F (ProjectReportTest, DateGeneratedIsTheLocalDateOfTheInstantGiven)
+{
+    for (const auto& generated : test::instantsAroundMidnight())
+    {
+        const auto content = contentStream (writeReport (makeProject(), makeDetails (false), generated.instant));
+        EXPECT_NE (content.find ("BT /F1 10 Tf 54 634 Td (Date Generated: " + std::string (generated.date) + ") Tj ET\n"),
+                   std::string::npos) << generated.date;
+    }
+}
+
 } // namespace
 } // namespace vellumar
