@@ -55,10 +55,10 @@ juce::String fitTextToWidth (const juce::String& text, double fontSize, bool bol
     {
         used += widths[toWinAnsiByte (c)];
 
-        if (! cut && used > room)
-            cut = true;
-        else if (! cut)
+        if (! cut && used <= room)
             kept.push_back (c);
+        else
+            cut = true;
 
         if (cut && toPoints (used, fontSize) > maxWidth)
             break;
