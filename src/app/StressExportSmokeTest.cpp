@@ -38,15 +38,19 @@ OperationResult runStressExportSteps (const juce::File& outputFolder)
     details.producer = "QA Producer";
     details.darkMode = true;
 
-    if (auto written = exportProjectReportPdf (project, details, outputFolder.getChildFile (stressExportFiles::report));
+    const auto generatedAt = juce::Time::getCurrentTime();
+
+    if (auto written = exportProjectReportPdf (project, details, outputFolder.getChildFile (stressExportFiles::report),
+                                               generatedAt);
         ! written.isOk())
         return written;
 
-    if (auto written = exportProjectCueList (project, outputFolder.getChildFile (stressExportFiles::cueList));
+    if (auto written = exportProjectCueList (project, outputFolder.getChildFile (stressExportFiles::cueList), generatedAt);
         ! written.isOk())
         return written;
 
-    if (auto written = exportCueSheetWorkbook (project, details, outputFolder.getChildFile (stressExportFiles::cueSheet));
+    if (auto written = exportCueSheetWorkbook (project, details, outputFolder.getChildFile (stressExportFiles::cueSheet),
+                                               generatedAt);
         ! written.isOk())
         return written;
 

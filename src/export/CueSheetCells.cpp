@@ -55,7 +55,8 @@ int cueSheetLastRow (const ProjectData& project)
     return cueSheetHeaderRow + static_cast<int> (std::min (cues, limit));
 }
 
-std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const ExportDetails& details)
+std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const ExportDetails& details,
+                                               const juce::Time& generatedAt)
 {
     const auto& info = project.getInfo();
     const auto composer = details.composer.isNotEmpty() ? details.composer : trimmedString (info.composer);
@@ -77,7 +78,7 @@ std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const
         { "FPS", trimmedString (info.fps.label) },
         { "Project Start Date", formatDisplayDate (info.startDate) },
         { "Deadline", formatDisplayDate (info.deadline) },
-        { "Generated Date", formatDisplayDate (today()) },
+        { "Generated Date", formatDisplayDate (localDateOf (generatedAt)) },
         { "Composer", composer },
         { "Director", details.director },
         { "Producer", details.producer },

@@ -27,7 +27,8 @@ bool cueSheetCueBefore (const Cue* a, const Cue* b);
 // far as they apply; empty when none does.
 juce::String buildCueNotesText (const Cue& cue, const ScheduleAssignment* firstBlock);
 
-std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const ExportDetails& details);
+std::vector<WorksheetCell> buildCueSheetCells (const ProjectData& project, const ExportDetails& details,
+                                               const juce::Time& generatedAt);
 
 // The last row of the cue sheet: the header row plus one row per cue.
 int cueSheetLastRow (const ProjectData& project);

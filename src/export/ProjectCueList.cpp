@@ -192,7 +192,7 @@ void appendCueListBlock (std::string& text, const CueListEntry& entry)
     appendLine (text);
 }
 
-std::string buildProjectCueListText (const ProjectData& project)
+std::string buildProjectCueListText (const ProjectData& project, const juce::Time& generatedAt)
 {
     const auto& info = project.getInfo();
     const auto& calendar = project.getScheduleCalendar();
@@ -201,8 +201,8 @@ std::string buildProjectCueListText (const ProjectData& project)
     appendLine (text, "PROJECT CUE LIST");
     appendLine (text, "================");
     appendLine (text);
-    appendLine (text, "Generated: " + formatDisplayDate (today())
-                          + juce::Time::getCurrentTime().formatted (" %H:%M"));
+    // Date and time from the one instant: two clock readings could straddle midnight.
+    appendLine (text, "Generated: " + formatDisplayDate (localDateOf (generatedAt)) + generatedAt.formatted (" %H:%M"));
     appendLine (text);
     appendLine (text, "Project Information");
     appendLine (text, "-------------------");
@@ -265,9 +265,10 @@ std::string withWindowsLineEnds (const std::string& text)
     return result;
 }
 
-OperationResult exportProjectCueList (const ProjectData& project, const juce::File& destination)
+OperationResult exportProjectCueList (const ProjectData& project, const juce::File& destination,
+                                      const juce::Time& generatedAt)
 {
-    const auto bytes = withWindowsLineEnds (buildProjectCueListText (project));
+    const auto bytes = withWindowsLineEnds (buildProjectCueListText (project, generatedAt));
 
     const SafeWriteMessages messages { .noPath = writeFailedMessage,
                                        .protectedTarget = writeFailedMessage,

@@ -39,14 +39,16 @@ void appendLabelLine (std::string& text, const juce::String& label, const juce::
 void appendMusicalSummary (std::string& text, const Cue& cue);
 void appendCueListBlock (std::string& text, const CueListEntry& entry);
 
-// The whole document with "\n" line ends; the generated time is today's date
-// and the current local hours and minutes.
-std::string buildProjectCueListText (const ProjectData& project);
+// The whole document with "\n" line ends; the "Generated:" line gives the
+// local date, hours and minutes of `generatedAt`.
+std::string buildProjectCueListText (const ProjectData& project, const juce::Time& generatedAt);
 
 // Every "\n" not already preceded by "\r" becomes "\r\n".
 std::string withWindowsLineEnds (const std::string& text);
 
-// Writes the cue list as UTF-8 with CR LF line ends through a temporary
-// sibling; a failure (code 7) leaves the destination as it was.
-OperationResult exportProjectCueList (const ProjectData& project, const juce::File& destination);
+// Writes the cue list, generated at `generatedAt`, as UTF-8 with CR LF line
+// ends through a temporary sibling; a failure (code 7) leaves the destination
+// as it was.
+OperationResult exportProjectCueList (const ProjectData& project, const juce::File& destination,
+                                      const juce::Time& generatedAt);
 } // namespace vellumar

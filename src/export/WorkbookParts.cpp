@@ -170,9 +170,9 @@ juce::String buildGuideSheetRelationshipsXml (const juce::String& address)
                           + escapeXmlText (address) + "\" TargetMode=\"External\"/>");
 }
 
-juce::String buildCorePropertiesXml()
+juce::String buildCorePropertiesXml (const juce::Time& generatedAt)
 {
-    const auto now = juce::Time::getCurrentTime().toISO8601 (true);
+    const auto stamp = generatedAt.toISO8601 (true);
 
     juce::String xml;
     xml << "<cp:coreProperties xmlns:cp=\"" << coreNamespace << "\""
@@ -183,8 +183,8 @@ juce::String buildCorePropertiesXml()
         << "<dc:title>Cue Sheet</dc:title>"
         << "<dc:creator>" << applicationName << "</dc:creator>"
         << "<cp:lastModifiedBy>" << applicationName << "</cp:lastModifiedBy>"
-        << "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" << now << "</dcterms:created>"
-        << "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" << now << "</dcterms:modified>"
+        << "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" << stamp << "</dcterms:created>"
+        << "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" << stamp << "</dcterms:modified>"
         << "</cp:coreProperties>";
     return withXmlDeclaration (xml);
 }

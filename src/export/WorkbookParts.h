@@ -16,6 +16,6 @@ juce::String buildAppPropertiesXml();
 // The guide sheet's one relationship: its hyperlink to `address`.
 juce::String buildGuideSheetRelationshipsXml (const juce::String& address);
 
-// Title, creator and the creation time (the current local time, ISO 8601).
-juce::String buildCorePropertiesXml();
+// Title, creator and the creation time (`generatedAt` in local time, ISO 8601).
+juce::String buildCorePropertiesXml (const juce::Time& generatedAt);
 } // namespace vellumar

@@ -20,8 +20,12 @@ CalendarDate today()
     if (const auto& fixed = fixedToday())
         return *fixed;
 
-    const auto now = juce::Time::getCurrentTime();
-    return { now.getYear(), now.getMonth() + 1, now.getDayOfMonth() };
+    return localDateOf (juce::Time::getCurrentTime());
+}
+
+CalendarDate localDateOf (const juce::Time& instant)
+{
+    return { instant.getYear(), instant.getMonth() + 1, instant.getDayOfMonth() };
 }
 
 ScopedFixedToday::ScopedFixedToday (const CalendarDate& date)

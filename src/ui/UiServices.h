@@ -181,7 +181,8 @@ public:
     // taps and animations.
     virtual double getMillisecondCounter() const = 0;
 
-    // Milliseconds since 1970-01-01 UTC: names of temporary files.
+    // Milliseconds since 1970-01-01 UTC: names of temporary files, and the
+    // instant an exported document is generated at.
     virtual juce::int64 getCurrentTimeMillis() const = 0;
 
     // Opens the address in the default browser; false when that is not possible.

@@ -1,7 +1,7 @@
 #include "export/CueSheetCells.h"
 #include "export/CueSheetGuide.h"
 
-#include "project/Today.h"
+#include "ExportTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ ExportDetails makeDetails()
 
 TEST (CueSheetCells, InformationBlock)
 {
-    ScopedFixedToday fixedToday ({ 2026, 5, 4 });
+    const auto generatedAt = test::localTime (2026, 5, 4, 9, 30);
     ProjectData project;
     project.info.projectName = "  ";
     project.info.projectType = " ";
@@ -85,7 +85,7 @@ TEST (CueSheetCells, InformationBlock)
     project.info.startDate = { 2026, 1, 5 };
     project.info.deadline = { 2027, 3, 31 };
 
-    auto cells = byPosition (buildCueSheetCells (project, makeDetails()));
+    auto cells = byPosition (buildCueSheetCells (project, makeDetails(), generatedAt));
     EXPECT_EQ (textAt (cells, 1, 1), "CUE SHEET");
     EXPECT_EQ (styleAt (cells, 1, 1), 1);
     EXPECT_EQ (textAt (cells, 3, 1), "Production / Project Information");
@@ -110,7 +110,7 @@ TEST (CueSheetCells, InformationBlock)
     details.composer = "Dialog Composer";
     project.info.projectName = " Night Train ";
     project.info.deadline = { 2027, 2, 29 };
-    cells = byPosition (buildCueSheetCells (project, details));
+    cells = byPosition (buildCueSheetCells (project, details, generatedAt));
     EXPECT_EQ (textAt (cells, 5, 1), "Night Train");
     EXPECT_EQ (textAt (cells, 5, 11), "Dialog Composer");
     EXPECT_TRUE (textAt (cells, 5, 5).isEmpty());
@@ -129,7 +129,7 @@ TEST (CueSheetCells, CueRowsInCueOrderWithEveryColumn)
     project.cues[0].cueName = "  Fish & Chips  ";
     project.cues[2].reelNumber = 0; // still sorts and shows as reel 1 in the identity
 
-    const auto cells = byPosition (buildCueSheetCells (project, makeDetails()));
+    const auto cells = byPosition (buildCueSheetCells (project, makeDetails(), juce::Time()));
     EXPECT_EQ (cueSheetLastRow (project), 10);
 
     const char* const headers[] { "Seq #", "Cue Identifier", "Cue Name / Music Title", "Reel", "Timecode In",
@@ -195,7 +195,7 @@ TEST (CueSheetCells, OnlyTheFirstListedBlockCounts)
         { CueId ("a"), { 2026, 3, 2 }, { 2026, 3, 3 } },
         { CueId ("b"), { 2026, 3, 2 }, { 2026, 3, 3 } },  // earlier, but listed later
     };
-    const auto cells = byPosition (buildCueSheetCells (project, {}));
+    const auto cells = byPosition (buildCueSheetCells (project, {}, juce::Time()));
     EXPECT_TRUE (textAt (cells, 8, 17).isEmpty());
     EXPECT_EQ (textAt (cells, 9, 17), "Schedule: 09-03-2026 to 10-03-2026");
     EXPECT_TRUE (textAt (cells, 8, 10).isEmpty()); // no composer anywhere

@@ -1,7 +1,6 @@
 #include "export/CueSheetWorkbook.h"
 
 #include "ExportTestSupport.h"
-#include "project/Today.h"
 #include "support/PlatformSupport.h"
 #include "support/ResultCodes.h"
 #include "support/ToolRun.h"
@@ -101,7 +100,7 @@ class CueSheetWorkbookTest : public test::ExportFolderTest
 TEST_F (CueSheetWorkbookTest, PackageHoldsTheTenPartsInOrder)
 {
     const auto target = folder.getChildFile ("new folder/cue sheet.xlsx");
-    const auto result = exportCueSheetWorkbook (makeProject (2), {}, target);
+    const auto result = exportCueSheetWorkbook (makeProject (2), {}, target, juce::Time::getCurrentTime());
     ASSERT_EQ (test::codeOf (result), ResultCode::ok) << result.message;
     EXPECT_TRUE (result.message.empty());
     EXPECT_TRUE (result.details.empty());
@@ -155,9 +154,41 @@ TEST_F (CueSheetWorkbookTest, PackageHoldsTheTenPartsInOrder)
                std::string::npos);
 }
 
+// The generated date on the sheet, the document's created and modified
+// times and the parts' dates in the package all come from one instant.
+TEST_F (CueSheetWorkbookTest, GeneratedDateAndTimesComeFromOneInstant)
+{
+    for (const auto& generated : test::instantsAroundMidnight())
+    {
+        SCOPED_TRACE (generated.date);
+        const auto target = folder.getChildFile ("sheet.xlsx");
+        ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (1), {}, target, generated.instant)), ResultCode::ok);
+
+        juce::StringArray order;
+        const auto parts = readZipParts (target, order);
+        EXPECT_TRUE (parts.at ("xl/worksheets/sheet1.xml")
+                         .contains ("<c r=\"J5\" t=\"inlineStr\" s=\"4\"><is><t xml:space=\"preserve\">"
+                                    + juce::String (generated.date) + "</t></is></c>"));
+
+        // "DD-MM-YYYY" and "HH:MM" as the properties write them.
+        const auto day = juce::StringArray::fromTokens (generated.date, "-", {});
+        const auto stamp = day[2] + "-" + day[1] + "-" + day[0] + "T" + generated.hoursAndMinutes + ":";
+        EXPECT_TRUE (parts.at ("docProps/core.xml").contains ("<dcterms:created xsi:type=\"dcterms:W3CDTF\">" + stamp));
+        EXPECT_TRUE (parts.at ("docProps/core.xml").contains ("<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + stamp));
+
+        // Zip entries keep the time to two seconds: 23:59:58 for 23:59:59.9.
+        const auto& t = generated.instant;
+        const auto entryTime = juce::String (generated.date) + " " + generated.hoursAndMinutes
+                             + juce::String::formatted (":%02d", t.getSeconds() / 2 * 2);
+        juce::ZipFile zip (target);
+        ASSERT_EQ (zip.getNumEntries(), 10);
+        for (int i = 0; i < zip.getNumEntries(); ++i)
+            EXPECT_EQ (zip.getEntry (i)->fileTime.formatted ("%d-%m-%Y %H:%M:%S"), entryTime) << zip.getEntry (i)->filename;
+    }
+}
+
 TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
 {
-    ScopedFixedToday fixedToday ({ 2026, 6, 1 });
     auto project = makeProject (0);
     project.cues = {
         makeCue ("c", "2M1", "Finale", 2),
@@ -177,7 +208,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
     ExportDetails details;
     details.publisher = "North & South Music";
     const auto target = folder.getChildFile ("sheet.xlsx");
-    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (project, details, target)), ResultCode::ok);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (project, details, target, test::localTime (2026, 6, 1, 8, 0))), ResultCode::ok);
 
     VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto workbook = readWithOpenpyxl (target);
@@ -264,7 +295,7 @@ TEST_F (CueSheetWorkbookTest, ReaderSeesTheSheetsAsLaidOut)
 TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
 {
     const auto empty = folder.getChildFile ("empty.xlsx");
-    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (0), {}, empty)), ResultCode::ok);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (0), {}, empty, juce::Time::getCurrentTime())), ResultCode::ok);
     VELLUMAR_LINUX_TOOLS_ONLY ("python3 and openpyxl");
     const auto read = readWithOpenpyxl (empty);
     ASSERT_TRUE (read.isObject());
@@ -272,7 +303,7 @@ TEST_F (CueSheetWorkbookTest, RowsFollowTheNumberOfCues)
     EXPECT_EQ (read["sheets"]["Cue Sheet"]["autoFilter"].toString(), "A7:Q7");
 
     const auto hundred = folder.getChildFile ("hundred.xlsx");
-    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (100), {}, hundred)), ResultCode::ok);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (100), {}, hundred, juce::Time::getCurrentTime())), ResultCode::ok);
     juce::StringArray order;
     const auto sheet = readZipParts (hundred, order).at ("xl/worksheets/sheet1.xml");
     EXPECT_TRUE (sheet.contains ("<row r=\"8\" ht=\"36\" customHeight=\"1\"><c r=\"A8\" t=\"inlineStr\" s=\"4\">"));
@@ -286,7 +317,7 @@ TEST_F (CueSheetWorkbookTest, ReplacesAnExistingWorkbookCompletely)
 {
     const auto target = folder.getChildFile ("sheet.xlsx");
     ASSERT_TRUE (target.replaceWithText (juce::String::repeatedString ("old ", 100000), false, false, "\n"));
-    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (1), {}, target)), ResultCode::ok);
+    ASSERT_EQ (test::codeOf (exportCueSheetWorkbook (makeProject (1), {}, target, juce::Time::getCurrentTime())), ResultCode::ok);
 
     juce::ZipFile zip (target);
     EXPECT_EQ (zip.getNumEntries(), 10);
@@ -318,7 +349,7 @@ TEST_F (CueSheetWorkbookTest, AFolderThatCannotBeWrittenGivesCodeSevenAndNoFile)
 
     for (const auto& target : targets)
     {
-        const auto result = exportCueSheetWorkbook (makeProject (3), {}, target);
+        const auto result = exportCueSheetWorkbook (makeProject (3), {}, target, juce::Time::getCurrentTime());
         EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << target.getFullPathName();
         EXPECT_EQ (result.message, "Could not create the temporary Cue Sheet file.") << target.getFullPathName();
         EXPECT_TRUE (result.details.empty());

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace vellumar
 {
@@ -73,14 +72,11 @@ ProjectData makeSmallProject()
     return project;
 }
 
-// The "Generated:" line carries the wall-clock time; it is checked for its
-// form and then replaced so that the rest can be compared exactly.
-std::string withFixedGeneratedTime (const std::string& text)
+// When the lists below are made; the fixed today of each test decides the
+// working days left.
+juce::Time listTime()
 {
-    static const std::regex generated ("Generated: (\\d\\d-\\d\\d-\\d{4}) \\d\\d:\\d\\d\n");
-    std::smatch match;
-    EXPECT_TRUE (std::regex_search (text, match, generated)) << text;
-    return std::regex_replace (text, generated, "Generated: $1 HH:MM\n");
+    return test::localTime (2026, 3, 10, 14, 5, 30);
 }
 
 std::vector<std::string> linesOf (const std::string& text)
@@ -117,12 +113,12 @@ std::vector<std::string> cueTitles (const std::string& text)
 TEST (ProjectCueListText, SmallProjectReadsExactlyAsLaidOut)
 {
     ScopedFixedToday fixedToday ({ 2026, 3, 10 });
-    const auto text = withFixedGeneratedTime (buildProjectCueListText (makeSmallProject()));
+    const auto text = buildProjectCueListText (makeSmallProject(), listTime());
     const std::string rule = std::string (58, '-') + "\n";
 
     const std::string expected =
         "PROJECT CUE LIST\n================\n\n"
-        "Generated: 10-03-2026 HH:MM\n\n"
+        "Generated: 10-03-2026 14:05\n\n"
         "Project Information\n-------------------\n"
         "Project Name: Nocturne f\xc3\xbcr Streicher\n"
         "Start Date: 02-03-2026\nDeadline: 13-03-2026\nFPS: 23.976\nReels: 2\n"
@@ -144,12 +140,24 @@ TEST (ProjectCueListText, SmallProjectReadsExactlyAsLaidOut)
     EXPECT_EQ (text, expected);
 }
 
+// Date and time come from the one instant, so a list made in the last moment
+// of a day is not dated the next day, nor one made at midnight the day before.
+TEST (ProjectCueListText, GeneratedLineTakesDateAndTimeFromOneInstant)
+{
+    for (const auto& generated : test::instantsAroundMidnight())
+    {
+        const auto text = buildProjectCueListText (makeSmallProject(), generated.instant);
+        EXPECT_NE (text.find ("\n\nGenerated: " + std::string (generated.date) + " " + generated.hoursAndMinutes + "\n\n"),
+                   std::string::npos) << text.substr (0, 60);
+    }
+}
+
 TEST (ProjectCueListText, EmptyProjectEndsAfterTheInformationWithDashesForMissingValues)
 {
     ProjectData project;
     project.info.projectName = "   ";
     project.info.fps.label = "";
-    const auto text = buildProjectCueListText (project);
+    const auto text = buildProjectCueListText (project, listTime());
 
     const std::string dash = "\xe2\x80\x94";
     EXPECT_NE (text.find ("Project Name: " + dash + "\nStart Date: " + dash + "\nDeadline: " + dash
@@ -182,7 +190,7 @@ TEST (ProjectCueListText, ScheduledCuesByFirstBlockThenCueOrderThenProjectOrder)
         { CueId (""), { 2026, 3, 1 }, { 2026, 3, 1 } },
     };
 
-    const auto text = buildProjectCueListText (project);
+    const auto text = buildProjectCueListText (project, listTime());
     EXPECT_EQ (cueTitles (text), (std::vector<std::string> { "1M10 - Chase (R1 C1M10)", "1M2 - Opening (R1 C1M2)",
                                                             "1M3 - TWIN (R1 C1M3)", "1M3 - Twin (R1 C1M3)",
                                                             "2M1 - Late (R2 C2M1)", "1M1 -  (R1 C1M1)" }));
@@ -210,12 +218,12 @@ TEST (ProjectCueListText, OnlyScheduledCuesGetNoUnscheduledHeading)
 {
     auto project = makeSmallProject();
     project.cues.erase (project.cues.begin());
-    const auto text = buildProjectCueListText (project);
+    const auto text = buildProjectCueListText (project, listTime());
     EXPECT_NE (text.find ("Scheduled Cues"), std::string::npos);
     EXPECT_EQ (text.find ("Unscheduled Cues"), std::string::npos);
 
     project.scheduleAssignments.clear();
-    const auto unscheduledOnly = buildProjectCueListText (project);
+    const auto unscheduledOnly = buildProjectCueListText (project, listTime());
     EXPECT_EQ (unscheduledOnly.find ("Scheduled Cues"), std::string::npos);
     EXPECT_NE (unscheduledOnly.find ("Working Days Left: 0\n\nUnscheduled Cues\n"), std::string::npos);
 }
@@ -251,7 +259,7 @@ TEST (ProjectCueListText, DatesOutsideTheCalendarCountNoWorkingDays)
     ScopedFixedToday fixedToday ({ 2026, 3, 1 });
     auto project = makeSmallProject();
     setRange (project, { 2026, 3, 13 }, { 2026, 3, 2 });
-    const auto text = buildProjectCueListText (project);
+    const auto text = buildProjectCueListText (project, listTime());
     EXPECT_NE (text.find ("Working Days: 0\nWorking Days Left: 0\n"), std::string::npos);
 }
 
@@ -277,7 +285,7 @@ TEST_F (ProjectCueListFileTest, WritesUtf8WithCrLfOnEveryLine)
     project.cues[1].notes = "Windows\r\nnotes\nmixed";
     const auto target = folder.getChildFile ("lists/cue list.txt");
 
-    const auto result = exportProjectCueList (project, target);
+    const auto result = exportProjectCueList (project, target, listTime());
     EXPECT_EQ (test::codeOf (result), ResultCode::ok);
     EXPECT_TRUE (result.message.empty());
     EXPECT_TRUE (result.details.empty());
@@ -308,7 +316,7 @@ TEST_F (ProjectCueListFileTest, AFailedWriteIsCodeSevenAndLeavesNoFile)
 
     for (const auto& target : { blocker.getChildFile ("list.txt"), existing, folder.getFile() })
     {
-        const auto result = exportProjectCueList (makeSmallProject(), target);
+        const auto result = exportProjectCueList (makeSmallProject(), target, listTime());
         EXPECT_EQ (test::codeOf (result), ResultCode::writeFailed) << target.getFullPathName();
         EXPECT_EQ (result.message, "Could not write the Project Cue List file.");
         EXPECT_TRUE (result.details.empty());

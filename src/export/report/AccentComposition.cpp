@@ -1,5 +1,7 @@
 #include "export/report/AccentComposition.h"
 
+#include <vector>
+
 namespace vellumar
 {
 namespace
@@ -43,30 +45,45 @@ juce::juce_wchar compose (juce::juce_wchar letter, juce::juce_wchar mark)
 }
 } // namespace
 
-juce::String composeAccents (const juce::String& text)
+ComposedCharacters::ComposedCharacters (const juce::String& text)
+    : source (text), position (source.getCharPointer())
 {
-    juce::String composed;
-    juce::juce_wchar pending = 0;
+}
 
-    for (const auto c : text)
+juce::juce_wchar ComposedCharacters::next()
+{
+    if (position.isEmpty())
+        return 0;
+
+    auto character = *position;
+    ++position;
+
+    // A mark composes with what came before it, so look one character ahead.
+    while (! position.isEmpty())
     {
-        if (pending != 0)
-        {
-            if (const auto together = compose (pending, c); together != 0)
-            {
-                pending = together;
-                continue;
-            }
+        const auto together = compose (character, *position);
+        if (together == 0)
+            break;
 
-            composed += juce::String::charToString (pending);
-        }
-
-        pending = c;
+        character = together;
+        ++position;
     }
 
-    if (pending != 0)
-        composed += juce::String::charToString (pending);
+    return character;
+}
 
-    return composed;
+juce::String composeAccents (const juce::String& text)
+{
+    // One pass into a buffer that grows geometrically, then one conversion:
+    // appending to the framework's string a character at a time copies it
+    // whole each time.
+    std::vector<juce::juce_wchar> composed;
+    ComposedCharacters characters (text);
+
+    while (const auto c = characters.next())
+        composed.push_back (c);
+
+    composed.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (composed.data()));
 }
 } // namespace vellumar

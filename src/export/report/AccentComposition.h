@@ -11,4 +11,20 @@ namespace vellumar
 // the one character that the report's encoding has for the pair. A mark that
 // makes no such character stays as it is (and is drawn as "?").
 juce::String composeAccents (const juce::String& text);
+
+// The composed characters of a text, one at a time, so that a caller that
+// needs only the start of a long text composes only that start. Each
+// character is handed out once the next one is known not to compose with it.
+class ComposedCharacters
+{
+public:
+    explicit ComposedCharacters (const juce::String& text);
+
+    // The next composed character, or 0 once the text is used up.
+    juce::juce_wchar next();
+
+private:
+    juce::String source; // keeps the characters alive for `position`
+    juce::String::CharPointerType position;
+};
 } // namespace vellumar

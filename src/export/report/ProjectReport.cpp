@@ -87,7 +87,7 @@ std::vector<PdfImage> loadFooterImages (bool darkMode, const PdfColour& backgrou
 }
 
 void drawHeader (std::string& content, const PdfPalette& palette, const juce::String& projectName,
-                 const ExportDetails& details)
+                 const ExportDetails& details, const juce::Time& generatedAt)
 {
     drawText (content, "PROJECT REPORT", 54, 61, 10, palette.accent, bold);
     drawHeaderText (content, projectName, 86, 20.5, palette.text, bold);
@@ -105,7 +105,8 @@ void drawHeader (std::string& content, const PdfPalette& palette, const juce::St
     personLine ("Composer: ", details.composer);
     personLine ("Director: ", details.director);
     personLine ("Producer: ", details.producer);
-    drawHeaderText (content, "Date Generated: " + formatDisplayDate (today()), y, 10, palette.mutedText, regular);
+    drawHeaderText (content, "Date Generated: " + formatDisplayDate (localDateOf (generatedAt)), y, 10,
+                    palette.mutedText, regular);
 }
 
 void drawCueBars (std::string& content, const PdfPalette& palette, const std::vector<Cue>& cues)
@@ -209,7 +210,7 @@ void drawLegendItem (std::string& content, const PdfPalette& palette, const PdfC
 }
 
 OperationResult exportProjectReportPdf (const ProjectData& project, const ExportDetails& details,
-                                        const juce::File& destination)
+                                        const juce::File& destination, const juce::Time& generatedAt)
 {
     const auto palette = reportPalette (details.darkMode);
     const auto images = loadFooterImages (details.darkMode, palette.card);
@@ -225,7 +226,7 @@ OperationResult exportProjectReportPdf (const ProjectData& project, const Export
     const auto projectName = project.info.projectName.empty() ? juce::String ("Untitled Project")
                                                               : toJuceString (project.info.projectName);
 
-    drawHeader (content, palette, projectName, details);
+    drawHeader (content, palette, projectName, details, generatedAt);
 
     drawCentredText (content, "Cue Map", 306, 184, 14, palette.text, bold);
     fillRect (content, 54, 203, 504, 162, palette.shade);

@@ -11,12 +11,12 @@
 
 namespace vellumar
 {
-// Writes the one-page project report: header with the people and today's
-// date, the cue map (one bar per cue), the project information and summary
-// boxes and the footer, in the dark or light style the details ask for.
-// The layout cannot fail; a file failure is the writer's code 7.
+// Writes the one-page project report: header with the people and the local
+// date of `generatedAt`, the cue map (one bar per cue), the project information
+// and summary boxes and the footer, in the dark or light style the details ask
+// for. The layout cannot fail; a file failure is the writer's code 7.
 OperationResult exportProjectReportPdf (const ProjectData& project, const ExportDetails& details,
-                                        const juce::File& destination);
+                                        const juce::File& destination, const juce::Time& generatedAt);
 
 // A small muted label with its value below it; an empty value shows as "-".
 // Each is shortened with an ellipsis to fit in `maxWidth` points.

@@ -40,12 +40,11 @@ unsigned char toWinAnsiByte (juce::juce_wchar character) noexcept
 
 std::string toWinAnsi (const juce::String& text)
 {
-    const auto composed = composeAccents (text);
     std::string bytes;
-    bytes.reserve (static_cast<std::size_t> (composed.length()));
+    ComposedCharacters characters (text);
 
-    for (auto p = composed.getCharPointer(); ! p.isEmpty(); ++p)
-        bytes += static_cast<char> (toWinAnsiByte (*p));
+    while (const auto c = characters.next())
+        bytes += static_cast<char> (toWinAnsiByte (c));
 
     return bytes;
 }

@@ -118,7 +118,7 @@ void ProjectModeComponent::writeExportTo (const ProjectExport& document, const j
 
 void ProjectModeComponent::writeExportFile (const ProjectExport& document, const juce::File& file, const ExportDetails& details)
 {
-    const auto written = document.write (model.data, details, file);
+    const auto written = document.write (model.data, details, file, juce::Time (services.getCurrentTimeMillis()));
 
     if (! written.isOk())
     {

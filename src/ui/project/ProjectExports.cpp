@@ -9,9 +9,10 @@ namespace vellumar
 {
 namespace
 {
-OperationResult writeCueList (const ProjectData& project, const ExportDetails&, const juce::File& file)
+OperationResult writeCueList (const ProjectData& project, const ExportDetails&, const juce::File& file,
+                              const juce::Time& generatedAt)
 {
-    return exportProjectCueList (project, file);
+    return exportProjectCueList (project, file, generatedAt);
 }
 
 std::vector<UiServices::DialogButton> continueCancelButtons()

@@ -12,7 +12,9 @@ namespace vellumar
 // The three documents the EXPORT panel writes, and the texts and forms that
 // lead to them. The screen wires these to its export box.
 
-using ProjectDocumentWriter = OperationResult (*) (const ProjectData&, const ExportDetails&, const juce::File&);
+// Each writes the document as generated at the instant it is given.
+using ProjectDocumentWriter = OperationResult (*) (const ProjectData&, const ExportDetails&, const juce::File&,
+                                                   const juce::Time& generatedAt);
 
 struct ProjectExport
 {

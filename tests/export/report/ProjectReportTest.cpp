@@ -1,7 +1,11 @@
 #include "export/report/ProjectReport.h"
 
+#include "export/ExportTestSupport.h"
+#include "export/report/AccentComposition.h"
 #include "export/report/HelveticaWidthTable.h"
+#include "export/report/PdfTextMetrics.h"
 #include "export/report/ReportBarLayout.h"
+#include "export/report/WinAnsiText.h"
 #include "project/Today.h"
 #include "support/TemporaryFolder.h"
 #include "support/ToolRun.h"
@@ -188,10 +192,12 @@ const char* const lighthouse = "The Lighthouse Keeper's Daughter";
 class ProjectReportTest : public ::testing::Test
 {
 protected:
-    // Writes the report and returns the whole file.
-    std::string writeReport (const ProjectData& project, const ExportDetails& details)
+    // Writes the report, generated on the fixed day unless told otherwise,
+    // and returns the whole file.
+    std::string writeReport (const ProjectData& project, const ExportDetails& details,
+                             const juce::Time& generatedAt = test::localTime (2024, 3, 6, 16, 45))
     {
-        const auto result = exportProjectReportPdf (project, details, target());
+        const auto result = exportProjectReportPdf (project, details, target(), generatedAt);
         EXPECT_TRUE (result.isOk()) << result.message;
         return readBytes (target());
     }
@@ -199,7 +205,7 @@ protected:
     juce::File target() const { return folder.getChildFile ("report.pdf"); }
 
     test::TemporaryFolder folder { "report" };
-    ScopedFixedToday fixedToday { { 2024, 3, 6 } };
+    ScopedFixedToday fixedToday { { 2024, 3, 6 } }; // the working days left count from it
 };
 
 TEST_F (ProjectReportTest, AValidOnePageLetterDocumentThatReadsBackInFull)
@@ -492,6 +498,188 @@ TEST_F (ProjectReportTest, APdfReaderFindsNoOverlapsAndComposedAccents)
     EXPECT_NE (text.output.find ("Zo\xC3\xAB Am\xC3\xA9lie\n"), std::string::npos) << text.output;
     EXPECT_NE (text.output.find ("Composer: Zo\xC3\xAB Am\xC3\xA9lie Fairweather"), std::string::npos) << text.output;
     EXPECT_EQ (text.output.find ("?"), std::string::npos) << text.output;
+}
+// The date on the page is the local date of the instant the report is
+// generated at, however close to midnight.
+TEST_F (ProjectReportTest, DateGeneratedIsTheLocalDateOfTheInstantGiven)
+{
+    for (const auto& generated : test::instantsAroundMidnight())
+    {
+        const auto content = contentStream (writeReport (makeProject(), makeDetails (false), generated.instant));
+        EXPECT_NE (content.find ("BT /F1 10 Tf 54 634 Td (Date Generated: " + std::string (generated.date) + ") Tj ET\n"),
+                   std::string::npos) << generated.date;
+    }
+}
+
+// The rule the page has always been drawn by, written the plain way: compose
+// the whole text, measure all of it, and when it is too wide keep the composed
+// characters that fit before the ellipsis. Slow for a long text, plainly right.
+std::u32string composeWhole (const juce::String& text)
+{
+    std::u32string composed;
+    for (const auto c : text)
+    {
+        if (! composed.empty())
+        {
+            // Which pairs make a letter is the composition table's own test.
+            const auto pair = composeAccents (juce::String::charToString (static_cast<juce::juce_wchar> (composed.back()))
+                                              + juce::String::charToString (c));
+            if (pair.length() == 1)
+            {
+                composed.back() = static_cast<char32_t> (pair[0]);
+                continue;
+            }
+        }
+        composed.push_back (static_cast<char32_t> (c));
+    }
+    return composed;
+}
+
+class WholeTextRule
+{
+public:
+    explicit WholeTextRule (const juce::String& textToFit) : text (textToFit), composed (composeWhole (textToFit))
+    {
+        for (const auto c : composed)
+        {
+            total[0] += helveticaWidths[toWinAnsiByte (static_cast<juce::juce_wchar> (c))];
+            total[1] += helveticaBoldWidths[toWinAnsiByte (static_cast<juce::juce_wchar> (c))];
+        }
+    }
+
+    juce::String fit (double fontSize, bool bold, double maxWidth) const
+    {
+        const auto& widths = bold ? helveticaBoldWidths : helveticaWidths;
+
+        if (static_cast<double> (total[bold ? 1 : 0]) * fontSize / 1000.0 <= maxWidth)
+            return text;
+
+        const auto room = static_cast<long> (std::floor (maxWidth * 1000.0 / fontSize)) - widths[0x85];
+        if (room < 0)
+            return {};
+
+        juce::String kept;
+        long used = 0;
+        for (const auto c : composed)
+        {
+            used += widths[toWinAnsiByte (static_cast<juce::juce_wchar> (c))];
+            if (used > room)
+                break;
+            kept += juce::String::charToString (static_cast<juce::juce_wchar> (c));
+        }
+        return kept.trimEnd() + juce::String::charToString (0x2026);
+    }
+
+private:
+    juce::String text;
+    std::u32string composed;
+    long total[2] = {}; // its whole width, regular and bold
+};
+
+// The text as the content stream holds it: composed, in WinAnsi, escaped.
+std::string drawnBytes (const juce::String& text)
+{
+    std::string bytes;
+    for (const auto c : composeWhole (text))
+    {
+        const auto byte = static_cast<char> (toWinAnsiByte (static_cast<juce::juce_wchar> (c)));
+        if (byte == '\\' || byte == '(' || byte == ')')
+            bytes += '\\';
+        bytes += byte;
+    }
+    return bytes;
+}
+
+// `count` characters of the pattern, repeated.
+juce::String repeatedToLength (const char* patternUtf8, int count)
+{
+    const auto pattern = juce::String::fromUTF8 (patternUtf8);
+    return juce::String::repeatedString (pattern, count / pattern.length() + 1).substring (0, count);
+}
+
+// Letters with their accents as separate marks, a mark that makes no letter
+// ("?"), spaces to trim before the ellipsis and characters to escape.
+const char* const mixedPattern = "Noe\xCC\x88l A\xCC\x8Angstro\xCC\x88m s\xCC\x88 (Cafe\xCC\x81) \\ ";
+// Every letter followed by its mark: wherever a width ends, the next
+// character is a mark that belongs to the letter before it.
+const char* const markedPattern = "e\xCC\x88";
+
+struct ReportText
+{
+    const char* what;
+    juce::String text;
+    std::string titleBytes;       // the header as the earlier program drew it (composing the whole text)
+    std::string projectNameBytes; // the information box's value, likewise
+};
+
+std::vector<ReportText> reportTexts()
+{
+    const std::string mixedName = "No\xEB" "l \xC5" "ngstr\xF6" "m s? \\(Caf\xE9";
+    const std::string mixedTitle = mixedName + "\\) \\\\ No\xEB" "l \xC5" "ngstr\xF6" "m s? \\(Caf\x85";
+    return {
+        { "short", juce::String::fromUTF8 ("Zoe\xCC\x88 Ame\xCC\x81lie (Cafe\xCC\x81)"), "Zo\xEB Am\xE9lie \\(Caf\xE9\\)",
+          "Zo\xEB Am\xE9lie \\(Caf\xE9\\)" },
+        { "1,000 marked", repeatedToLength (markedPattern, 1000), std::string (42, '\xEB') + "\x85",
+          std::string (19, '\xEB') + "\x85" },
+        { "1,000 mixed", repeatedToLength (mixedPattern, 1000), mixedTitle, mixedName + "\x85" },
+        { "100,000 marked", repeatedToLength (markedPattern, 100000), std::string (42, '\xEB') + "\x85",
+          std::string (19, '\xEB') + "\x85" },
+        { "100,000 mixed", repeatedToLength (mixedPattern, 100000), mixedTitle, mixedName + "\x85" },
+    };
+}
+
+// Every width a value may get, in every size the page uses: the text fitted
+// in one pass is the text fitted by the whole-text rule.
+TEST (ReportTextFitting, MatchesTheWholeTextRuleAtEveryWidth)
+{
+    for (const auto& t : reportTexts())
+    {
+        const WholeTextRule rule (t.text);
+        for (const double fontSize : { 8.5, 10.0, 11.0, 20.5 })
+            for (const bool bold : { false, true })
+                for (double width = 0; width <= 560; width += 1.3)
+                    ASSERT_EQ (fitTextToWidth (t.text, fontSize, bold, width), rule.fit (fontSize, bold, width))
+                        << t.what << " at " << fontSize << (bold ? " bold" : "") << " in " << width;
+    }
+}
+
+// The same texts as the project's name, composer and director: the page draws
+// what the whole-text rule drew, and what the earlier program drew.
+TEST_F (ProjectReportTest, LongTextsAreDrawnAsBefore)
+{
+    for (const auto& t : reportTexts())
+    {
+        SCOPED_TRACE (t.what);
+        auto project = makeProject();
+        project.info.projectName = t.text.toStdString();
+        auto details = makeDetails (true);
+        details.composer = t.text;
+        details.director = t.text;
+        const auto content = contentStream (writeReport (project, details));
+
+        const struct
+        {
+            const char* place;
+            juce::String text;
+            double fontSize;
+            bool bold;
+            double width;
+        } lines[] = {
+            { "BT /F2 20.5 Tf 54 706 Td (", t.text, 20.5, true, 504 },
+            { "BT /F1 10 Tf 54 679 Td (", "Composer: " + t.text, 10, false, 504 },
+            { "BT /F1 10 Tf 54 664 Td (", "Director: " + t.text, 10, false, 504 },
+            { "BT /F1 11 Tf 72 307 Td (", t.text, 11, false, 130 },
+        };
+        for (const auto& line : lines)
+        {
+            const auto fitted = WholeTextRule (line.text).fit (line.fontSize, line.bold, line.width);
+            const auto expected = line.place + drawnBytes (fitted) + ") Tj ET\n";
+            EXPECT_NE (content.find (expected), std::string::npos) << expected;
+        }
+
+        EXPECT_NE (content.find ("BT /F2 20.5 Tf 54 706 Td (" + t.titleBytes + ") Tj ET\n"), std::string::npos);
+        EXPECT_NE (content.find ("BT /F1 11 Tf 72 307 Td (" + t.projectNameBytes + ") Tj ET\n"), std::string::npos);
+    }
 }
 } // namespace
 } // namespace vellumar

@@ -258,6 +258,28 @@ TEST_F (ProjectExportsTest, TheReportTakesTheStyleAndTheTrimmedPeopleFromItsForm
     EXPECT_EQ (lightReport.find (dark), std::string::npos);
 }
 
+// The screen dates each document by the services' clock, read once: the last
+// tenth of a second of a day gives that day's date (and the cue list's time).
+TEST_F (ProjectExportsTest, DocumentsAreDatedByTheServicesClock)
+{
+    services.currentTimeMillis = juce::Time (2026, 11, 14, 23, 59, 59, 900, true).toMilliseconds();
+
+    pickAndContinue (5);
+    services.chooseFile (folder.getChildFile ("List.txt"));
+    EXPECT_NE (readBytes (folder.getChildFile ("List.txt")).find ("\r\nGenerated: 14-12-2026 23:59\r\n"), std::string::npos);
+
+    pickAndContinue (4);
+    services.chooseFile (folder.getChildFile ("Report.pdf"));
+    EXPECT_NE (readBytes (folder.getChildFile ("Report.pdf")).find ("(Date Generated: 14-12-2026)"), std::string::npos);
+
+    pickAndContinue (6);
+    services.chooseFile (folder.getChildFile ("Sheet.xlsx"));
+    juce::ZipFile sheet (folder.getChildFile ("Sheet.xlsx"));
+    std::unique_ptr<juce::InputStream> cells (sheet.createStreamForEntry (sheet.getIndexOfFileName ("xl/worksheets/sheet1.xml")));
+    ASSERT_NE (cells, nullptr);
+    EXPECT_TRUE (cells->readEntireStreamAsString().contains (">14-12-2026</t>"));
+}
+
 TEST_F (ProjectExportsTest, CancelInTheFormOrTheChooserWritesNothing)
 {
     for (const int itemId : { 4, 6 })
@@ -293,9 +315,10 @@ TEST_F (ProjectExportsTest, AFailingDestinationShowsTheWritersMessageUnderTheDoc
     for (const auto& d : documents)
     {
         const auto target = blocker.getChildFile (d.written);
-        const auto expected = d.itemId == 5 ? exportProjectCueList (model.data, target)
-                            : d.itemId == 4 ? exportProjectReportPdf (model.data, {}, target)
-                                            : exportCueSheetWorkbook (model.data, {}, target);
+        const auto now = juce::Time::getCurrentTime();
+        const auto expected = d.itemId == 5 ? exportProjectCueList (model.data, target, now)
+                            : d.itemId == 4 ? exportProjectReportPdf (model.data, {}, target, now)
+                                            : exportCueSheetWorkbook (model.data, {}, target, now);
         ASSERT_FALSE (expected.isOk());
 
         pickAndContinue (d.itemId);
