@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace vellumar
 {
@@ -405,6 +406,68 @@ TEST_F (CalendarScheduleComponentTest, CueSelectionIsReportedWithBlockZero)
 
     const std::vector<std::pair<std::string, int>> expected { { "cue-b", 0 }, { "", 0 } };
     EXPECT_EQ (selections, expected);
+}
+
+// Counts how often each canvas changes size: every resize lays out the
+// viewport's bars and repaints the view again.
+struct ResizeCounter : juce::ComponentListener
+{
+    explicit ResizeCounter (juce::Component& componentToWatch) : component (componentToWatch)
+    {
+        component.addComponentListener (this);
+    }
+
+    ~ResizeCounter() override { component.removeComponentListener (this); }
+
+    void componentMovedOrResized (juce::Component&, bool, bool wasResized) override
+    {
+        if (wasResized)
+            ++resizes;
+    }
+
+    int take() { return std::exchange (resizes, 0); }
+
+    juce::Component& component;
+    int resizes = 0;
+};
+
+TEST_F (CalendarScheduleComponentTest, ARefreshResizesTheCanvasesOnceAndOnlyWhenTheRowsChange)
+{
+    ResizeCounter timelineResizes (calendar->getTimelineCanvas());
+    ResizeCounter labelResizes (calendar->getLabelCanvas());
+
+    // Twenty more rows: the horizontal bar covers the bottom of the view, so
+    // the canvases take the rows and the bar's 8 px in one step.
+    for (int n = 0; n < 20; ++n)
+        model.data.cues.push_back (makeCue (("cue-n" + std::to_string (n)).c_str(), 3, "3M1", "New"));
+
+    calendar->refreshCalendar();
+    const auto rowsHeight = 26 * 38 + 42;
+    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), rowsHeight + 8);
+    EXPECT_EQ (calendar->getLabelCanvas().getHeight(), rowsHeight + 8);
+    EXPECT_EQ (timelineResizes.take(), 1);
+    EXPECT_EQ (labelResizes.take(), 1);
+
+    // Nothing changed in the rows: nothing is resized, whatever the order buttons do.
+    calendar->refreshCalendar();
+    calendar->useScheduleOrder();
+    calendar->useCueOrder();
+    EXPECT_EQ (timelineResizes.take(), 0);
+    EXPECT_EQ (labelResizes.take(), 0);
+
+    // Scrolled to the end, the last row shows whole above the bar, in both columns.
+    ASSERT_TRUE (timeline().getHorizontalScrollBar().isVisible());
+    timeline().setViewPosition (0, 100000);
+    EXPECT_EQ (timeline().getViewPositionY() + timeline().getViewHeight(), rowsHeight);
+    EXPECT_EQ (labels().getViewPositionY(), timeline().getViewPositionY());
+
+    // Fewer rows than the view holds: one resize down to the view's height.
+    model.data.cues.resize (2);
+    calendar->refreshCalendar();
+    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), timeline().getHeight());
+    EXPECT_EQ (timelineResizes.take(), 1);
+    EXPECT_EQ (labelResizes.take(), 1);
+    EXPECT_EQ (timeline().getViewPositionY(), 0);
 }
 
 TEST_F (CalendarScheduleComponentTest, HiddenHeaderGivesTheColumnsTheWholeHeight)
