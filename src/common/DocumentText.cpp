@@ -128,10 +128,10 @@ private:
     bool overLimit = false;
 };
 
-// Reads on to the stream's end, a chunk at a time, while `take` wants more.
-// False when the stream ended short of the length it announced.
-template <typename Take>
-bool readChunks (juce::InputStream& stream, Take&& take)
+// Feeds the reader from the stream's position, a chunk at a time, to the
+// stream's end or until the reader stops. False when the stream ended short
+// of the length it announced.
+bool readThrough (juce::InputStream& stream, Utf16Reader& reader)
 {
     std::vector<unsigned char> chunk ((size_t) documentTextChunkBytes);
 
@@ -140,10 +140,13 @@ bool readChunks (juce::InputStream& stream, Take&& take)
         const auto got = stream.read (chunk.data(), documentTextChunkBytes);
         if (got <= 0)
             break;
-        if (! take (chunk.data(), (size_t) got))
+
+        reader.feed (chunk.data(), (size_t) got);
+        if (reader.stopped())
             return true;
     }
 
+    reader.finish();
     const auto total = stream.getTotalLength();
     return total < 0 || stream.getPosition() >= total;
 }
@@ -161,13 +164,8 @@ DocumentText readUtf16 (juce::InputStream& stream, bool bigEndian, size_t maxUtf
     // Measured first, keeping nothing: a text past the limit is refused
     // before any of it is converted.
     Utf16Reader measure (bigEndian, maxUtf8Bytes, nullptr);
-    if (! readChunks (stream, [&measure] (const unsigned char* bytes, size_t count) {
-            measure.feed (bytes, count);
-            return ! measure.stopped();
-        }))
+    if (! readThrough (stream, measure))
         return failure (DocumentTextError::unreadable);
-
-    measure.finish();
     if (measure.isOverLimit())
         return failure (DocumentTextError::tooLarge);
 
@@ -178,13 +176,8 @@ DocumentText readUtf16 (juce::InputStream& stream, bool bigEndian, size_t maxUtf
     std::string utf8;
     utf8.reserve (measure.utf8Length());
     Utf16Reader convert (bigEndian, maxUtf8Bytes, &utf8);
-    if (! readChunks (stream, [&convert] (const unsigned char* bytes, size_t count) {
-            convert.feed (bytes, count);
-            return ! convert.stopped();
-        }))
+    if (! readThrough (stream, convert))
         return failure (DocumentTextError::unreadable);
-
-    convert.finish();
     if (convert.isOverLimit())
         return failure (DocumentTextError::tooLarge);
 
