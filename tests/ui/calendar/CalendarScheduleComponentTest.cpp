@@ -2,11 +2,11 @@
 
 #include "theme/Palette.h"
 #include "support/FakeUiServices.h"
+#include "support/ResizeCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <utility>
 
 namespace vellumar
 {
@@ -408,33 +408,10 @@ TEST_F (CalendarScheduleComponentTest, CueSelectionIsReportedWithBlockZero)
     EXPECT_EQ (selections, expected);
 }
 
-// Counts how often each canvas changes size: every resize lays out the
-// viewport's bars and repaints the view again.
-struct ResizeCounter : juce::ComponentListener
-{
-    explicit ResizeCounter (juce::Component& componentToWatch) : component (componentToWatch)
-    {
-        component.addComponentListener (this);
-    }
-
-    ~ResizeCounter() override { component.removeComponentListener (this); }
-
-    void componentMovedOrResized (juce::Component&, bool, bool wasResized) override
-    {
-        if (wasResized)
-            ++resizes;
-    }
-
-    int take() { return std::exchange (resizes, 0); }
-
-    juce::Component& component;
-    int resizes = 0;
-};
-
 TEST_F (CalendarScheduleComponentTest, ARefreshResizesTheCanvasesOnceAndOnlyWhenTheRowsChange)
 {
-    ResizeCounter timelineResizes (calendar->getTimelineCanvas());
-    ResizeCounter labelResizes (calendar->getLabelCanvas());
+    test::ResizeCounter timelineResizes (calendar->getTimelineCanvas());
+    test::ResizeCounter labelResizes (calendar->getLabelCanvas());
 
     // Twenty more rows: the horizontal bar covers the bottom of the view, so
     // the canvases take the rows and the bar's 8 px in one step.
