@@ -29,10 +29,11 @@ struct DocumentText
 // The most bytes asked of the stream at once.
 inline constexpr int documentTextChunkBytes = 1 << 20;
 
-// Reads the text from the stream's start, holding no more than the limit.
-// UTF-16 is first only measured, a chunk at a time, and refused as soon as
-// its UTF-8 passes the limit; only a text within it is read again and
-// converted, into a buffer of its measured size. UTF-8 is refused unread
-// when the stream announces more bytes than the limit.
+// Reads the text from the stream's position to its end, holding no more
+// than the limit. UTF-16 is first only measured, a chunk at a time, and
+// refused as soon as its UTF-8 passes the limit; only a text within it is
+// read again and converted, into a buffer of its measured size. UTF-8 is
+// refused unread when the stream announces more bytes than the limit (and a
+// byte-order mark).
 DocumentText readDocumentText (juce::InputStream& stream, size_t maxUtf8Bytes);
 } // namespace vellumar
