@@ -3,7 +3,9 @@
 #include "common/Utf8Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -195,27 +197,46 @@ DocumentText readUtf8 (juce::InputStream& stream, const unsigned char* start, si
     if (remaining >= 0 && (juce::uint64) remaining + startSize > readLimit)
         return failure (DocumentTextError::tooLarge);
 
-    juce::MemoryBlock block (start, startSize);
-    stream.readIntoMemoryBlock (block, (juce::pointer_sized_int) (readLimit + 1 - startSize));
+    // One byte more than the text, for a zero after it: the framework's
+    // string reads the character at the end it is given.
+    auto capacity = startSize + (size_t) std::max<juce::int64> (0, remaining);
+    juce::HeapBlock<char> bytes (capacity + 1);
+    std::memcpy (bytes.get(), start, startSize);
+    auto filled = startSize;
+
+    for (;;)
+    {
+        if (filled == capacity)
+        {
+            if (capacity > readLimit || stream.isExhausted())
+                break;
+            capacity = std::min (readLimit + 1, std::max (2 * capacity, filled + (size_t) documentTextChunkBytes));
+            bytes.realloc (capacity + 1);
+        }
+
+        const auto wanted = (int) std::min (capacity - filled, (size_t) documentTextChunkBytes);
+        const auto got = stream.read (bytes.get() + filled, wanted);
+        if (got <= 0)
+            break;
+        filled += (size_t) got;
+    }
+    bytes[filled] = 0;
 
     const auto total = stream.getTotalLength();
-    if (total >= 0 && stream.getPosition() < total && block.getSize() <= readLimit)
+    if (total >= 0 && stream.getPosition() < total && filled <= readLimit)
         return failure (DocumentTextError::unreadable);
 
-    const auto* text = static_cast<const char*> (block.getData());
-    auto size = block.getSize();
-    if (size >= markSize && text[0] == '\xef' && text[1] == '\xbb' && text[2] == '\xbf')
-    {
-        text += markSize;
-        size -= markSize;
-    }
+    std::string_view text (bytes.get(), filled);
+    if (text.substr (0, markSize) == "\xef\xbb\xbf")
+        text.remove_prefix (markSize);
 
-    if (size > maxUtf8Bytes)
+    if (text.size() > maxUtf8Bytes)
         return failure (DocumentTextError::tooLarge);
-    if (! isUtf8Text (std::string_view (text, size)))
+    if (! isUtf8Text (text))
         return failure (DocumentTextError::notUtf8);
 
-    return { DocumentTextError::none, juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + size)) };
+    return { DocumentTextError::none, juce::String (juce::CharPointer_UTF8 (text.data()),
+                                                    juce::CharPointer_UTF8 (text.data() + text.size())) };
 }
 } // namespace
 
