@@ -5,41 +5,6 @@
 
 namespace vellumar
 {
-namespace
-{
-bool isSurrogateHalf (char32_t c) noexcept
-{
-    return c >= 0xd800 && c <= 0xdfff;
-}
-
-std::string utf8FromUtf16 (const unsigned char* units, size_t count, bool bigEndian)
-{
-    const auto unitAt = [&] (size_t i) -> char32_t {
-        const auto* p = units + 2 * i;
-        return bigEndian ? (char32_t) (p[0] << 8 | p[1]) : (char32_t) (p[1] << 8 | p[0]);
-    };
-    const auto isHigh = [] (char32_t c) { return c >= 0xd800 && c <= 0xdbff; };
-    const auto isLow = [] (char32_t c) { return c >= 0xdc00 && c <= 0xdfff; };
-
-    std::string out;
-    out.reserve (count * 3 / 2);
-    for (size_t i = 0; i < count; ++i)
-    {
-        const auto unit = unitAt (i);
-        if (isHigh (unit) && i + 1 < count && isLow (unitAt (i + 1)))
-        {
-            appendUtf8 (out, 0x10000 + ((unit - 0xd800) << 10) + (unitAt (i + 1) - 0xdc00));
-            ++i;
-        }
-        else
-        {
-            appendUtf8 (out, isSurrogateHalf (unit) ? U'\xfffd' : unit);
-        }
-    }
-    return out;
-}
-} // namespace
-
 juce::String toJuceString (const std::string& text)
 {
     // c_str() makes the text end at its first zero byte.
@@ -137,24 +102,5 @@ void appendUtf8 (std::string& out, char32_t c)
                                (char) (0x80 | ((c >> 6) & 0x3f)), (char) (0x80 | (c & 0x3f)) };
         out.append (bytes, sizeof (bytes));
     }
-}
-
-std::optional<juce::String> textFromFileBytes (const void* data, size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*> (data);
-
-    if (size >= 2 && ((bytes[0] == 0xfe && bytes[1] == 0xff) || (bytes[0] == 0xff && bytes[1] == 0xfe)))
-        return juce::String (utf8FromUtf16 (bytes + 2, (size - 2) / 2, bytes[0] == 0xfe));
-
-    if (size >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf)
-    {
-        bytes += 3;
-        size -= 3;
-    }
-
-    const auto* text = reinterpret_cast<const char*> (bytes);
-    if (! isUtf8Text (std::string_view (text, size)))
-        return std::nullopt;
-    return juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + size));
 }
 } // namespace vellumar

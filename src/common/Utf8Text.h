@@ -3,7 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,12 +34,4 @@ Utf8Sequence readUtf8Sequence (const char* at, const char* end) noexcept;
 bool isUtf8Text (std::string_view bytes) noexcept;
 
 void appendUtf8 (std::string& out, char32_t codePoint);
-
-// A text file's bytes as the program reads its documents: UTF-16 in either
-// byte order after its byte-order mark (a surrogate pair as its character, an
-// unpaired half as U+FFFD, an odd last byte dropped), otherwise UTF-8 text
-// (isUtf8Text) after an optional byte-order mark. Nothing when such UTF-8 is
-// not valid: the file is refused, never read in another encoding. As
-// everywhere, the text ends at its first zero character.
-std::optional<juce::String> textFromFileBytes (const void* data, size_t size);
 } // namespace vellumar

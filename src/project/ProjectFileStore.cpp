@@ -1,8 +1,8 @@
 #include "project/ProjectFileStore.h"
 
 #include "calculator/SafeWriteResult.h"
+#include "common/DocumentText.h"
 #include "common/JsonReader.h"
-#include "common/Utf8Text.h"
 #include "platform/FileChecks.h"
 #include "platform/FileSystemCalls.h"
 #include "project/ProjectJson.h"
@@ -33,6 +33,17 @@ OperationResult notTextFailure (const char* reason)
 
 constexpr const char* tooLargeMessage = "Project file is too large: the limit is 256 MB.";
 static_assert (maxJsonTextBytes == 256u * 1024u * 1024u, "the message names the limit");
+
+// UTF-16 takes more bytes as UTF-8, the reader's own form: such a text is
+// measured before it is converted, and refused as soon as it passes the
+// limit. The file is closed again before its text is parsed.
+DocumentText readProjectText (const juce::File& file)
+{
+    juce::FileInputStream stream (file);
+    if (stream.failedToOpen())
+        return { DocumentTextError::unreadable, {} };
+    return readDocumentText (stream, maxJsonTextBytes);
+}
 
 OperationResult unreadableFailure (const juce::File& file)
 {
@@ -97,36 +108,33 @@ ProjectLoadResult loadProjectFile (const juce::File& file)
         return loaded;
     }
 
-    juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes) || bytes.isEmpty())
+    const auto read = readProjectText (file);
+    switch (read.error)
     {
-        loaded.result = unreadableFailure (file);
-        return loaded;
+        case DocumentTextError::none:
+            break;
+        case DocumentTextError::unreadable:
+            loaded.result = unreadableFailure (file);
+            return loaded;
+        case DocumentTextError::notUtf8:
+            // Read in another encoding, every text would change, and the next
+            // save would write the damage.
+            loaded.result = notTextFailure ("Project file is not valid UTF-8 text.");
+            return loaded;
+        case DocumentTextError::tooLarge:
+            loaded.result = notTextFailure (tooLargeMessage);
+            return loaded;
     }
 
-    // Bytes that are not UTF-8 are refused: read in another encoding, every
-    // text would change, and the next save would write the damage.
-    const auto text = textFromFileBytes (bytes.getData(), bytes.getSize());
-    if (! text.has_value())
-    {
-        loaded.result = notTextFailure ("Project file is not valid UTF-8 text.");
-        return loaded;
-    }
-    if (text->isEmpty())
+    if (read.text.isEmpty())
     {
         loaded.result = unreadableFailure (file);
-        return loaded;
-    }
-    // UTF-16 grows as UTF-8.
-    if (text->getNumBytesAsUTF8() > maxJsonTextBytes)
-    {
-        loaded.result = notTextFailure (tooLargeMessage);
         return loaded;
     }
 
     std::vector<std::string> messages;
     ProjectParseFailure failure;
-    if (! parseProjectJson (*text, loaded.project, messages, failure))
+    if (! parseProjectJson (read.text, loaded.project, messages, failure))
         loaded.result = loadFailure (failure, std::move (messages));
 
     return loaded;

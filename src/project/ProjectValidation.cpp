@@ -6,6 +6,8 @@
 #include "project/ProjectJsonKeys.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_set>
 
 namespace vellumar
@@ -38,6 +40,23 @@ double numberOf (const juce::var& value)
     return static_cast<double> (value);
 }
 
+// A whole number at least 1 that fits the field's 32 bits passes. One past
+// those bits is there, only too large, and is told so: "required" would send
+// the user looking for a field that is in the file.
+void requireCount (const juce::var& object, const juce::Identifier& key, const std::string& path,
+                   const std::string& otherwise, Messages& messages)
+{
+    const auto value = getJsonProperty (object, key);
+    if (isInt (value) && static_cast<int> (value) >= 1)
+        return;
+
+    if (value.isInt64() && static_cast<juce::int64> (value) > std::numeric_limits<std::int32_t>::max())
+        messages.push_back (path + " is too large: the largest allowed is "
+                            + std::to_string (std::numeric_limits<std::int32_t>::max()) + ".");
+    else
+        messages.push_back (otherwise);
+}
+
 std::string indexedPath (const std::string& path, int index)
 {
     return path + "[" + std::to_string (index) + "]";
@@ -68,9 +87,8 @@ void checkInfo (const juce::var& project, Messages& messages)
     requireIsoDate (info, keys::startDate, "project.info.startDate", messages);
     requireIsoDate (info, keys::deadline, "project.info.deadline", messages);
 
-    const auto reels = getJsonProperty (info, keys::reels);
-    if (! (isInt (reels) && static_cast<int> (reels) >= 1))
-        messages.push_back ("project.info.reels is required and must be at least 1.");
+    requireCount (info, keys::reels, "project.info.reels", "project.info.reels is required and must be at least 1.",
+                  messages);
 
     requireDateOrder (info, keys::startDate, keys::deadline,
                       "project.info.deadline must be on or after project.info.startDate.", messages);
@@ -137,9 +155,7 @@ void checkCue (const juce::var& cue, const std::string& path, CueIdSet& cueIds, 
     requireNonEmptyString (cue, keys::timecodeIn, path + ".timecodeIn", messages);
     requireNonEmptyString (cue, keys::timecodeOut, path + ".timecodeOut", messages);
 
-    const auto reel = getJsonProperty (cue, keys::reelNumber);
-    if (! (isInt (reel) && static_cast<int> (reel) >= 1))
-        messages.push_back (path + ".reelNumber must be at least 1.");
+    requireCount (cue, keys::reelNumber, path + ".reelNumber", path + ".reelNumber must be at least 1.", messages);
 
     const auto duration = getJsonProperty (cue, keys::durationSeconds);
     if (! (isNumber (duration) && ! (numberOf (duration) < 0.0)))

@@ -52,35 +52,5 @@ TEST (Utf8Text, Utf8TextIsWellFormedAndShortest)
     for (const auto& [bytes, valid] : cases)
         EXPECT_EQ (isUtf8Text (bytes), valid) << juce::String::toHexString (bytes.data(), (int) bytes.size());
 }
-
-TEST (Utf8Text, FileBytesAreUtf8OrUtf16WithAByteOrderMark)
-{
-    const auto decode = [] (const std::string& bytes) { return textFromFileBytes (bytes.data(), bytes.size()); };
-    const auto eAcute = juce::String::fromUTF8 ("\xc3\xa9");
-    const auto note = juce::String::fromUTF8 ("\xf0\x9f\x8e\xb5");
-    const auto replacement = juce::String::fromUTF8 ("\xef\xbf\xbd");
-
-    const std::pair<std::string, juce::String> read[] = {
-        { "{\"a\": \"\xc3\xa9\"}", "{\"a\": \"" + eAcute + "\"}" },
-        { "\xef\xbb\xbf{}", "{}" },
-        { "\xef\xbb\xbf", "" },
-        { "", "" },
-        { "x", "x" },
-        { std::string ("{}\0tail", 7), "{}" },
-        // UTF-16 little- and big-endian: pairs joined, halves as U+FFFD, an odd byte dropped.
-        { std::string ("\xff\xfe{\0\xe9\0<\xd8\xb5\xdf}\0", 12), "{" + eAcute + note + "}" },
-        { std::string ("\xfe\xff\0{\xd8<\0}\xdf\xb5\0x\0", 13), "{" + replacement + "}" + replacement + "x" },
-    };
-    for (const auto& [bytes, text] : read)
-    {
-        const auto decoded = decode (bytes);
-        ASSERT_TRUE (decoded.has_value()) << juce::String::toHexString (bytes.data(), (int) bytes.size());
-        EXPECT_EQ (*decoded, text);
-    }
-
-    // Not UTF-8: refused, not read as Latin-1.
-    for (const char* bytes : { "{\"composer\": \"C. Omposer \xe9\"}", "\xef\xbb\xbf\xe9", "\xe9" })
-        EXPECT_FALSE (decode (bytes).has_value()) << bytes;
-}
 } // namespace
 } // namespace vellumar

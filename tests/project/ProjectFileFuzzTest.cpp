@@ -1,9 +1,9 @@
 #include "ProjectFixtures.h"
 
+#include "common/DocumentText.h"
 #include "common/JsonHelpers.h"
 #include "common/JsonReader.h"
 #include "common/JsonText.h"
-#include "common/Utf8Text.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/TemporaryFolder.h"
@@ -224,14 +224,15 @@ TEST (ProjectFileFuzz, MutatedFilesNeverCrashAndValidLoadsRoundTrip)
 
         // Decoded as a file load decodes it; bytes that are not UTF-8 text go
         // no further there.
-        const auto text = textFromFileBytes (mutated.data(), mutated.size());
+        juce::MemoryInputStream bytes (mutated.data(), mutated.size(), false);
+        const auto text = readDocumentText (bytes, maxJsonTextBytes);
         ProjectData loaded;
         std::vector<std::string> messages;
-        const bool ok = text.has_value() && parseProjectJson (*text, loaded, messages);
+        const bool ok = text.error == DocumentTextError::none && parseProjectJson (text.text, loaded, messages);
 
         if (! ok)
         {
-            ASSERT_TRUE (! text.has_value() || ! messages.empty()) << mutated;
+            ASSERT_TRUE (text.error != DocumentTextError::none || ! messages.empty()) << mutated;
             // Every few refusals also go through the file store.
             if (n % 8 == 0)
             {

@@ -1,10 +1,12 @@
 #include "ProjectFixtures.h"
 
+#include "common/DocumentText.h"
 #include "common/JsonReader.h"
 #include "project/ProjectFileStore.h"
 #include "project/ProjectJson.h"
 #include "support/FaultyFileSystemCalls.h"
 #include "support/PlatformSupport.h"
+#include "support/RecordingInputStream.h"
 #include "support/ResultCodes.h"
 #include "support/TemporaryFolder.h"
 
@@ -400,6 +402,48 @@ TEST_F (ProjectFileStoreTest, AFileOverTheLimitIsNotRead)
     EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
     EXPECT_EQ (loaded.result.details, Messages { "Project file is too large: the limit is 256 MB." });
     EXPECT_EQ (file.getSize(), (juce::int64) maxJsonTextBytes + 1);
+}
+
+// A UTF-16 file smaller than the limit whose text takes more than the limit
+// as UTF-8 (three bytes for each of its two-byte letters): 179 MB on disk,
+// 256 MB and 1 byte of text. It is refused after one reading that converts
+// nothing: the reader goes through the file once, a chunk at a time, and
+// never back, so it holds at most one chunk of it, not the file or its text.
+TEST_F (ProjectFileStoreTest, AUtf16FileWhoseTextPassesTheLimitIsRefusedBeforeItIsConverted)
+{
+    constexpr size_t letters = maxJsonTextBytes / 3; // U+4E00, three bytes each: the limit less 1
+    const auto file = folder.getChildFile ("wide.vellumar");
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        ASSERT_TRUE (out.write ("\xff\xfe", 2));
+
+        std::string chunk;
+        for (int i = 0; i < 65536; ++i)
+            chunk.append ({ '\x00', '\x4e' });
+        for (size_t written = 0; written < letters; written += 65536)
+        {
+            const auto count = std::min<size_t> (65536, letters - written);
+            ASSERT_TRUE (out.write (chunk.data(), 2 * count));
+        }
+        ASSERT_TRUE (out.write ("x\0y\0", 4)); // two more bytes of text: the limit and 1
+        out.flush();
+        ASSERT_TRUE (out.getStatus().wasOk());
+    }
+    ASSERT_EQ (file.getSize(), (juce::int64) (2 + 2 * letters + 4));
+    ASSERT_LT (file.getSize(), (juce::int64) maxJsonTextBytes);
+
+    const auto loaded = loadProjectFile (file);
+    EXPECT_EQ (test::codeOf (loaded.result), ResultCode::invalidData);
+    EXPECT_EQ (loaded.result.message, "Project file could not be loaded.");
+    EXPECT_EQ (loaded.result.details, Messages { "Project file is too large: the limit is 256 MB." });
+
+    juce::FileInputStream fileStream (file);
+    test::RecordingInputStream stream (fileStream);
+    EXPECT_EQ (readDocumentText (stream, maxJsonTextBytes).error, DocumentTextError::tooLarge);
+    EXPECT_EQ (stream.bytesRead, file.getSize());
+    EXPECT_EQ (stream.rewinds, 0);
+    EXPECT_LE (stream.largestRead, documentTextChunkBytes);
 }
 
 TEST (ProjectLoadClassification, GoesByTheRefusingStepNotByTheMessages)

@@ -1,6 +1,7 @@
 #include "ProjectFixtures.h"
 
 #include "common/JsonHelpers.h"
+#include "common/JsonReader.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectValidation.h"
 
@@ -154,7 +155,7 @@ TEST (ProjectDocumentCheck, NumberKindsFollowTheTypeTests)
         { "", "formatVersion", (juce::int64) 1, { "Document formatVersion is not supported." } },
         { "", "format", "COM.ORSOLIN.VELLUMAR.PROJECT", { "Document format is not supported." } },
         { "info", "reels", 2.0, { "project.info.reels is required and must be at least 1." } },
-        { "info", "reels", (juce::int64) 4294967296, { "project.info.reels is required and must be at least 1." } },
+        { "info", "reels", (juce::int64) 4294967296, { "project.info.reels is too large: the largest allowed is 2147483647." } },
         { "info", "reels", true, { "project.info.reels is required and must be at least 1." } },
         { "info", "reels", 1, {} },
         { "fps", "framesPerSecond", 24, {} },
@@ -187,6 +188,56 @@ TEST (ProjectDocumentCheck, NumberKindsFollowTheTypeTests)
         setJsonProperty (target, c.key, c.value);
         EXPECT_EQ (validateProjectDocument (document), c.expected) << c.section << "." << c.key;
     }
+}
+
+// Whole numbers as a project file holds them, read by the program's reader
+// (an int64 past 32 bits): one too large for its field is there, and the
+// message says it is too large, not that it is missing.
+TEST (ProjectDocumentCheck, AWholeNumberPastItsFieldIsTooLargeNotMissing)
+{
+    struct Case
+    {
+        const char* field; // the text as written, to be replaced
+        const char* value;
+        Messages expected;
+    };
+    const char* reels = R"("reels": 6)";
+    const char* reelNumber = R"("reelNumber": 1)";
+    const Case cases[] = {
+        { reels, "4294967297", { "project.info.reels is too large: the largest allowed is 2147483647." } },
+        { reels, "2147483648", { "project.info.reels is too large: the largest allowed is 2147483647." } },
+        { reels, "999999999999999999", { "project.info.reels is too large: the largest allowed is 2147483647." } },
+        { reels, "2147483647", {} },
+        { reels, "-4294967297", { "project.info.reels is required and must be at least 1." } },
+        { reels, "0", { "project.info.reels is required and must be at least 1." } },
+        { reels, "4294967297.0", { "project.info.reels is required and must be at least 1." } },
+        { reelNumber, "4294967297", { "project.cues[0].reelNumber is too large: the largest allowed is 2147483647." } },
+        { reelNumber, "2147483647", {} },
+        { reelNumber, "-2147483649", { "project.cues[0].reelNumber must be at least 1." } },
+        { R"("formatVersion": 1)", "4294967297", { "Document formatVersion is not supported." } },
+    };
+
+    const auto text = projectToJsonText (test::makeFullProject()).toStdString();
+    for (const auto& c : cases)
+    {
+        const std::string field (c.field);
+        auto changed = text;
+        const auto at = changed.find (field);
+        ASSERT_NE (at, std::string::npos) << field;
+        changed.replace (at, field.size(), field.substr (0, field.find (':') + 2) + c.value);
+
+        juce::var document;
+        ASSERT_TRUE (parseJsonGuarded (juce::String (changed), document)) << c.value;
+        EXPECT_EQ (validateProjectDocument (document), c.expected) << field << " -> " << c.value;
+    }
+
+    // Through the whole parse, as a file is loaded.
+    auto changed = text;
+    changed.replace (changed.find (reels), std::string (reels).size(), R"("reels": 4294967297)");
+    ProjectData project;
+    Messages messages;
+    EXPECT_FALSE (parseProjectJson (juce::String (changed), project, messages));
+    EXPECT_EQ (messages, Messages { "project.info.reels is too large: the largest allowed is 2147483647." });
 }
 
 TEST (ProjectDocumentCheck, BlocksAreMatchedOnlyAgainstUsableCueIds)

@@ -3,6 +3,7 @@
 #include "project/ScheduleValidation.h"
 #include "theme/MonospaceFont.h"
 #include "theme/Palette.h"
+#include "ui/calendar/CalendarContentSize.h"
 #include "ui/calendar/CalendarLayout.h"
 #include "ui/calendar/CalendarText.h"
 
@@ -205,24 +206,15 @@ void CalendarScheduleComponent::updateContentSize()
     if (labelCanvas == nullptr || timelineCanvas == nullptr || labelViewport == nullptr || timelineViewport == nullptr)
         return;
 
-    const auto viewportWidth = timelineViewport->getWidth();
-    const auto width = days.empty() ? viewportWidth
-                                    : std::max (viewportWidth, (int) ((double) days.size() * (double) getPixelsPerDay()));
-    const auto rowsHeight = (int) rows.size() * calendarGeometry::rowHeight + calendarGeometry::headerHeight;
-    const auto height = std::max (timelineViewport->getHeight(), rowsHeight);
+    // Worked out whole before either canvas is touched: each resize makes the
+    // viewport lay out its bars again, and a size that has not changed makes
+    // no resize at all.
+    const auto size = computeCalendarContentSize ((int) days.size(), getPixelsPerDay(), (int) rows.size(),
+                                                  timelineViewport->getWidth(), timelineViewport->getHeight(),
+                                                  timelineViewport->getScrollBarThickness());
 
-    labelCanvas->setSize (calendarGeometry::labelColumnWidth, height);
-    timelineCanvas->setSize (std::max (1, width), height);
-
-    // The timeline's horizontal scroll bar covers the bottom of its view, and
-    // both columns scroll only as far as the label column can: the canvases
-    // reach that much further, so that the last row can be seen whole above it.
-    const auto coveredByBar = timelineViewport->getHeight() - timelineViewport->getViewHeight();
-    if (coveredByBar > 0 && rowsHeight > timelineViewport->getViewHeight() && height < rowsHeight + coveredByBar)
-    {
-        labelCanvas->setSize (calendarGeometry::labelColumnWidth, rowsHeight + coveredByBar);
-        timelineCanvas->setSize (std::max (1, width), rowsHeight + coveredByBar);
-    }
+    labelCanvas->setSize (calendarGeometry::labelColumnWidth, size.height);
+    timelineCanvas->setSize (size.width, size.height);
 
     const auto y = clampScrollY (timelineViewport->getViewPositionY());
     labelViewport->setViewPosition (0, y);

@@ -2,6 +2,7 @@
 
 #include "theme/Palette.h"
 #include "support/FakeUiServices.h"
+#include "support/ResizeCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -405,6 +406,45 @@ TEST_F (CalendarScheduleComponentTest, CueSelectionIsReportedWithBlockZero)
 
     const std::vector<std::pair<std::string, int>> expected { { "cue-b", 0 }, { "", 0 } };
     EXPECT_EQ (selections, expected);
+}
+
+TEST_F (CalendarScheduleComponentTest, ARefreshResizesTheCanvasesOnceAndOnlyWhenTheRowsChange)
+{
+    test::ResizeCounter timelineResizes (calendar->getTimelineCanvas());
+    test::ResizeCounter labelResizes (calendar->getLabelCanvas());
+
+    // Twenty more rows: the horizontal bar covers the bottom of the view, so
+    // the canvases take the rows and the bar's 8 px in one step.
+    for (int n = 0; n < 20; ++n)
+        model.data.cues.push_back (makeCue (("cue-n" + std::to_string (n)).c_str(), 3, "3M1", "New"));
+
+    calendar->refreshCalendar();
+    const auto rowsHeight = 26 * 38 + 42;
+    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), rowsHeight + 8);
+    EXPECT_EQ (calendar->getLabelCanvas().getHeight(), rowsHeight + 8);
+    EXPECT_EQ (timelineResizes.take(), 1);
+    EXPECT_EQ (labelResizes.take(), 1);
+
+    // Nothing changed in the rows: nothing is resized, whatever the order buttons do.
+    calendar->refreshCalendar();
+    calendar->useScheduleOrder();
+    calendar->useCueOrder();
+    EXPECT_EQ (timelineResizes.take(), 0);
+    EXPECT_EQ (labelResizes.take(), 0);
+
+    // Scrolled to the end, the last row shows whole above the bar, in both columns.
+    ASSERT_TRUE (timeline().getHorizontalScrollBar().isVisible());
+    timeline().setViewPosition (0, 100000);
+    EXPECT_EQ (timeline().getViewPositionY() + timeline().getViewHeight(), rowsHeight);
+    EXPECT_EQ (labels().getViewPositionY(), timeline().getViewPositionY());
+
+    // Fewer rows than the view holds: one resize down to the view's height.
+    model.data.cues.resize (2);
+    calendar->refreshCalendar();
+    EXPECT_EQ (calendar->getTimelineCanvas().getHeight(), timeline().getHeight());
+    EXPECT_EQ (timelineResizes.take(), 1);
+    EXPECT_EQ (labelResizes.take(), 1);
+    EXPECT_EQ (timeline().getViewPositionY(), 0);
 }
 
 TEST_F (CalendarScheduleComponentTest, HiddenHeaderGivesTheColumnsTheWholeHeight)
