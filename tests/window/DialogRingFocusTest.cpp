@@ -1,13 +1,9 @@
-#include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "theme/EmbeddedFonts.h"
 #include "theme/KeyboardFocus.h"
 #include "ui/calculator/MainComponent.h"
-#include "support/ApplicationMenuBar.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
-#include "support/TemporaryFolder.h"
-#include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -39,35 +35,17 @@ juce::Image snapshot (juce::Component& c)
 // The dialogs of both screens, opened by their own controls in the real
 // main window with its own services and the application's default look: Tab walks every field, list and button
 // of each, and each wears the screens' focus ring while Tab holds it there.
-class DialogRingFocusTest : public ::testing::Test
+class DialogRingFocusTest : public test::MainWindowFixture<>
 {
 protected:
     void SetUp() override
     {
-        test::ignoreX11Errors();
-        settings.emplace (root.getChildFile ("Vellumar.settings"));
-        window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
-        main = dynamic_cast<MainComponent*> (window->getContentComponent());
-        ASSERT_NE (main, nullptr);
+        MainWindowFixture::SetUp();
         ASSERT_TRUE (test::dispatchUntil ([this] { return main->hasKeyboardFocus (false); }));
     }
 
-    void TearDown() override
-    {
-        while (test::dismissModal())
-        {
-        }
-        window.reset();
-        settings.reset();
-    }
-
-    test::TemporaryFolder root { "dialog-ring-test" };
     // As the application makes it: the dialogs' look is the default one.
     theme::EmbeddedFonts fonts;
-    std::optional<ScopedSettingsFile> settings;
-    test::ApplicationMenuBar menu;
-    std::unique_ptr<MainWindow> window;
-    MainComponent* main = nullptr;
 };
 
 TEST_F (DialogRingFocusTest, TabRingsEveryControlOfTheNewCueEditCueAndDetailsDialogs)

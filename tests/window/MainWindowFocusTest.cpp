@@ -1,14 +1,10 @@
 #include "app/AboutComponent.h"
 #include "app/DragToDawPreferencesComponent.h"
-#include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "project/StressTestProject.h"
 #include "ui/calculator/MainComponent.h"
-#include "support/ApplicationMenuBar.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
-#include "support/TemporaryFolder.h"
-#include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +19,9 @@ using test::currentModal;
 // The real main window on the display, driven through its window peer as a
 // user's keys would drive it: a key reaches the main component only when the
 // main component (or something inside it) has the keyboard focus.
-class MainWindowFocusTest : public ::testing::Test
+class MainWindowFocusTest : public test::MainWindowFixture<>
 {
 protected:
-    void SetUp() override
-    {
-        test::ignoreX11Errors();
-        settings.emplace (root.getChildFile ("Vellumar.settings"));
-        window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
-        main = dynamic_cast<MainComponent*> (window->getContentComponent());
-        ASSERT_NE (main, nullptr);
-    }
-
-    void TearDown() override
-    {
-        while (test::dismissModal())
-        {
-        }
-        window.reset();
-        settings.reset();
-    }
-
     bool mainHasFocusSoon()
     {
         return test::dispatchUntil ([this] { return main->hasKeyboardFocus (false); });
@@ -52,12 +30,6 @@ protected:
     bool press (const juce::KeyPress& key) { return test::pressKeyThroughPeer (*window, key); }
 
     static juce::KeyPress ctrl (char key) { return juce::KeyPress (key, juce::ModifierKeys::commandModifier, 0); }
-
-    test::TemporaryFolder root { "focus-test" };
-    std::optional<ScopedSettingsFile> settings;
-    test::ApplicationMenuBar menu;
-    std::unique_ptr<MainWindow> window;
-    MainComponent* main = nullptr;
 };
 
 TEST_F (MainWindowFocusTest, ShortcutsWorkRightAfterStartUpAndAgainAfterPreferencesClose)

@@ -1,13 +1,10 @@
 #include "app/AppMode.h"
-#include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "platform/DisplayEventDrain.h"
 #include "project/StressTestProject.h"
 #include "ui/calculator/MainComponent.h"
-#include "support/ApplicationMenuBar.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
-#include "support/TemporaryFolder.h"
 #include "ui/project/ProjectModeComponent.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +110,7 @@ const Covering coverings[] = {
 // as the display shows it, not only as the window would paint it. Only that
 // area is compared: outside it a control may rightly change (the one that
 // opened the window keeps the focus).
-class UncoveredAreaRepaintTest : public ::testing::TestWithParam<Covering>
+class UncoveredAreaRepaintTest : public test::MainWindowFixture<::testing::TestWithParam<Covering>>
 {
 protected:
     void SetUp() override
@@ -121,22 +118,10 @@ protected:
         ASSERT_TRUE (desktop.isOpen()) << "no X display: run under xvfb-run";
         startDisplayEventDrain(); // as the application does before its first window
 
-        settings.emplace (root.getChildFile ("Vellumar.settings"));
-        window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
-        main = dynamic_cast<MainComponent*> (window->getContentComponent());
-        ASSERT_NE (main, nullptr);
+        MainWindowFixture::SetUp();
         ASSERT_TRUE (main->getProjectModel().resetToNewProject (buildStressTestProject()).isOk());
         main->getProjectScreen().refreshFromModel();
         main->setAppMode (AppMode::project);
-    }
-
-    void TearDown() override
-    {
-        while (test::dismissModal())
-        {
-        }
-        window.reset();
-        settings.reset();
     }
 
     // An area of the main window as the display shows it, once it has been
@@ -194,11 +179,6 @@ protected:
         return test::countDifferingPixels (onDisplay (area), picture.cropped (area), area.withZeroOrigin());
     }
 
-    test::TemporaryFolder root { "uncovered-area-test" };
-    std::optional<ScopedSettingsFile> settings;
-    test::ApplicationMenuBar menu;
-    std::unique_ptr<MainWindow> window;
-    MainComponent* main = nullptr;
     test::X11Desktop desktop;
 };
 

@@ -1,12 +1,8 @@
-#include "app/MainWindow.h"
-#include "app/Settings.h"
 #include "ui/calculator/MainComponent.h"
-#include "support/ApplicationMenuBar.h"
+#include "support/MainWindowFixture.h"
 #include "support/ModalWindows.h"
 #include "support/PeerInput.h"
 #include "support/PlainWindow.h"
-#include "support/TemporaryFolder.h"
-#include "support/X11Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +17,12 @@ namespace
 // nothing. The real main window with its own services, driven through its
 // peer as the window system delivers keys: a key goes to the focused
 // component, or to the window itself when nothing has the focus.
-class WindowKeysFocusTest : public ::testing::Test
+class WindowKeysFocusTest : public test::MainWindowFixture<>
 {
 protected:
     void SetUp() override
     {
-        test::ignoreX11Errors();
-        settings.emplace (root.getChildFile ("Vellumar.settings"));
-        window = std::make_unique<MainWindow> ("Vellumar 2", &menu);
-        main = dynamic_cast<MainComponent*> (window->getContentComponent());
-        ASSERT_NE (main, nullptr);
+        MainWindowFixture::SetUp();
         ASSERT_TRUE (test::dispatchUntil ([this] { return main->hasKeyboardFocus (false); }));
 
         ProjectData project;
@@ -53,15 +45,6 @@ protected:
         screen().refreshFromModel();
         screen().selectedRowsChanged (0);
         pump();
-    }
-
-    void TearDown() override
-    {
-        while (test::dismissModal())
-        {
-        }
-        window.reset();
-        settings.reset();
     }
 
     ProjectModel& model() { return main->getProjectModel(); }
@@ -106,12 +89,7 @@ protected:
         pump();
     }
 
-    test::TemporaryFolder root { "window-keys-test" };
     juce::File file = root.getChildFile ("Keys.vellumar");
-    std::optional<ScopedSettingsFile> settings;
-    test::ApplicationMenuBar menu;
-    std::unique_ptr<MainWindow> window;
-    MainComponent* main = nullptr;
 };
 
 TEST_F (WindowKeysFocusTest, TheShortcutsWorkWhateverHoldsTheFocus)
