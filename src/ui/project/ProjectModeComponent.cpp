@@ -367,12 +367,17 @@ void ProjectModeComponent::updateDragButtonState()
 
 void ProjectModeComponent::refreshFromModel()
 {
+    refreshFromModel (FocusedEditor::keep);
+}
+
+void ProjectModeComponent::refreshFromModel (FocusedEditor focusedEditor)
+{
     const auto cueCount = (int) model.data.cues.size();
 
     if (selectedCueIndex >= cueCount)
         selectedCueIndex = cueCount > 0 ? 0 : -1;
 
-    loadProjectInfo (FocusedEditor::keep);
+    loadProjectInfo (focusedEditor);
 
     const auto summary = computeProjectSummary (model.data, countWorkingDaysLeft (model.data));
     completionRatio = summary.completionRatio();
@@ -396,20 +401,14 @@ void ProjectModeComponent::refreshFromModel()
     calendar.refreshCalendar();
 
     selectCueListRow (selectedCueIndex);
-    refreshCueDetails (FocusedEditor::keep);
+    refreshCueDetails (focusedEditor);
     calendar.revealSelectedCue();
     repaint();
 }
 
 void ProjectModeComponent::refreshAfterUndoOrRedo (bool fieldsHeldTyping)
 {
-    refreshFromModel();
-
-    if (fieldsHeldTyping)
-        return;
-
-    loadProjectInfo (FocusedEditor::overwrite);
-    refreshCueDetails (FocusedEditor::overwrite);
+    refreshFromModel (fieldsHeldTyping ? FocusedEditor::keep : FocusedEditor::overwrite);
 }
 
 int ProjectModeComponent::findCueIndex (const CueId& cueId) const

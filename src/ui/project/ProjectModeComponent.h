@@ -145,6 +145,9 @@ private:
         overwrite
     };
 
+    // Shows the model's current state; the focused field as `focusedEditor` says.
+    void refreshFromModel (FocusedEditor focusedEditor);
+
     // PROJECT INFO: the fields from the model, and the fields into the model
     // (true when the model now holds them; false after a refusal, or while
     // the user is asked about blocks outside the new dates).
